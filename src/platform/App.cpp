@@ -1,0 +1,149 @@
+#include "platform/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <map>
+
+#include "platform/Analytics.h"
+#include "platform/Audio.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Physics.h"
+#include "platform/Renderer.h"
+#include "platform/Runtime.h"
+#include "platform/UI.h"
+
+namespace {
+App* g_app = nullptr;
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr float kMaxFrame = 0.1f;
+constexpr int kMaxStepsPerFrame = 8;
+}  // namespace
+
+// What each finger pressed on the interface, so a release on the same widget clicks it.
+struct App::PressState {
+    std::map<long, GameObject*> pressed;
+};
+
+App* App::current() { return g_app; }
+
+App::App(AppOptions options) : _options(std::move(options)), _press(std::make_unique<PressState>()) {
+    g_app = this;
+    Time::reset();
+    Input::clear();
+    Random::seed(_options.randomSeed
+                     ? static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+                     : _options.seed);
+    if (!_options.dataDir.empty()) files::setPersistentDataPath(_options.dataDir);
+    if (_options.analyticsMode == "local")
+        AnalyticsService::setCurrent(std::make_shared<LocalAnalytics>(files::persistentDataPath()));
+    else if (_options.analyticsMode == "memory")
+        AnalyticsService::setCurrent(std::make_shared<RecordingAnalytics>());
+    else
+        AnalyticsService::setCurrent(nullptr);
+    if (!_options.headless) {
+        _renderer = Renderer::openWindow("Orvel", _options.windowWidth, _options.windowHeight);
+        if (_options.audio) audio::open();  // silent when there is no device
+    } else {
+        Screen::setSize(1080, 2340);
+    }
+    _lastTicks = SDL_GetPerformanceCounter();
+}
+
+App::~App() {
+    _scenes.unload();
+    _renderer.reset();
+    audio::close();
+    if (g_app == this) g_app = nullptr;
+}
+
+void App::runFrame() {
+    float dt = kHeadlessFrame;
+    if (!_options.headless) {
+        const unsigned long long now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(static_cast<double>(now - _lastTicks) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        _lastTicks = now;
+        if (dt > kMaxFrame) dt = kMaxFrame;
+    }
+    Input::beginFrame();
+    if (_renderer && !_options.headless && !_renderer->pollEvents()) _quit = true;
+    if (inputFeeder) inputFeeder();
+
+    const float scaled = dt * Time::timeScale();
+    Time::beginFrame(scaled);
+    Scene* scene = _scenes.activeScene();
+    if (scene) {
+        scene->runPendingStarts();
+        _accumulator += scaled;
+        int steps = 0;
+        while (_accumulator + 1e-6 >= Time::fixedDeltaTime && steps < kMaxStepsPerFrame) {
+            scene->fixedStep();
+            _accumulator -= Time::fixedDeltaTime;
+            ++steps;
+        }
+        if (steps == kMaxStepsPerFrame && _accumulator > Time::fixedDeltaTime) _accumulator = 0.0;
+        dispatchPresses(*scene);
+        scene->frameUpdate();
+        scene->runScheduled();
+        scene->flushDestroyed();
+    }
+    _scenes.applyPendingLoad();
+    if (_renderer && !_options.headless) {
+        if (Scene* s = _scenes.activeScene()) _renderer->draw(*s);
+        _renderer->present();
+    }
+}
+
+void App::dispatchPresses(Scene& scene) {
+    for (const Touch& t : Input::pressesThisFrame()) {
+        if (t.phase == TouchPhase::Began) {
+            if (GameObject* hit = ui::pick(scene, t.position)) {
+                _press->pressed[t.fingerId] = hit;
+                continue;
+            }
+            // Nothing of the interface there: the press goes to the topmost collider.
+            if (!scene.mainCamera) continue;
+            const Vec2 world = scene.mainCamera->screenToWorld(t.position);
+            for (Collider2D* c : scene.physics().collidersAt(world)) {
+                GameObject* o = c->gameObject();
+                for (size_t i = 0; i < o->components().size(); ++i) o->components()[i]->onPointerDown();
+                break;
+            }
+        } else if (t.phase == TouchPhase::Ended) {
+            auto it = _press->pressed.find(t.fingerId);
+            if (it == _press->pressed.end()) continue;
+            GameObject* pressed = it->second;
+            _press->pressed.erase(it);
+            GameObject* released = ui::pick(scene, t.position);
+            if (released != pressed || !pressed->activeInHierarchy()) continue;
+            if (auto* dd = pressed->getComponent<Dropdown>()) {
+                ui::pressDropdown(*dd, t.position);
+            } else if (auto* b = pressed->getComponent<Button>()) {
+                b->press();
+            }
+        }
+    }
+}
+
+int App::run() {
+    while (!_quit) runFrame();
+    quit();
+    return 0;
+}
+
+void App::quit() {
+    if (_quitDone) return;
+    _quitDone = true;
+    _scenes.quit();
+}
+
+bool App::saveScreenshot(const std::string& pngPath) {
+    Scene* s = _scenes.activeScene();
+    if (!s) return false;
+    if (!_renderer) _renderer = Renderer::openOffscreen(1080, 2340);
+    if (!_renderer) return false;
+    _renderer->draw(*s);
+    return _renderer->saveScreenshot(pngPath);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The loop, written once. One frame: input; due physics steps (each: physicsStep of every active
+// component, the world step, then contacts); presses to the interface, then to colliders;
+// frameUpdate; due delayed calls and routines; removals; a requested scene load; drawing.
+// The frame delta is capped at 0.1 s; headless runs advance a fixed 1/60 s per frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Scene.h"
+
+class Renderer;
+
+struct AppOptions {
+    bool headless = true;      // no window, no drawing, no audio device
+    std::string dataDir;       // persistent data folder; empty: SDL's pref path
+    uint64_t seed = 0;
+    bool randomSeed = true;    // seed from the clock (the player's game); false: use `seed`
+    int windowWidth = 0, windowHeight = 0;  // 0: fit the desktop
+    bool audio = true;         // open the mixer (windowed runs)
+    std::string analyticsMode = "local";  // "local" (JSON lines in dataDir), "memory", "off"
+};
+
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    static App* current();
+    SceneManager& scenes() { return _scenes; }
+    const AppOptions& options() const { return _options; }
+
+    void runFrame();
+    // Runs frames until the window closes or quit is requested; then onQuit in the active scene.
+    int run();
+    void requestQuit() { _quit = true; }
+    bool quitRequested() const { return _quit; }
+    // Ends the app: onQuit of the active scene's components, once.
+    void quit();
+
+    // Draws the active scene into a PNG (an offscreen renderer when headless).
+    bool saveScreenshot(const std::string& pngPath);
+    Renderer* renderer() { return _renderer.get(); }
+
+    // Called every frame right after the input is reset: the lab feeds its fingers here.
+    std::function<void()> inputFeeder;
+
+private:
+    void dispatchPresses(Scene& scene);
+
+    AppOptions _options;
+    SceneManager _scenes;
+    std::unique_ptr<Renderer> _renderer;
+    double _accumulator = 0.0;
+    bool _quit = false;
+    bool _quitDone = false;
+    unsigned long long _lastTicks = 0;
+    struct PressState;
+    std::unique_ptr<PressState> _press;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// Touches: SDL finger events, and the mouse as one finger, or fingers fed by the lab.
+// Positions are screen pixels from the lower-left corner of the viewport, y up.
+#include <vector>
+
+#include "platform/Math.h"
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    long fingerId = 0;
+    Vec2 position;
+    Vec2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // The touches of this frame: one entry per finger that is down, or was lifted this frame.
+    static int touchCount() { return static_cast<int>(_touches.size()); }
+    static Touch getTouch(int index) { return _touches.at(static_cast<size_t>(index)); }
+    static const std::vector<Touch>& touches() { return _touches; }
+
+    // Fed by the backend or the lab, once per frame, before anything reads the input.
+    // A finger is pressed, moved or lifted; `beginFrame` turns last frame's state into this one's.
+    static void beginFrame();
+    static void fingerDown(long id, Vec2 screen);
+    static void fingerMove(long id, Vec2 screen);
+    static void fingerUp(long id, Vec2 screen);
+    static void fingerCancel(long id);
+    static void clear();
+
+    // Presses (began) and releases (ended) of this frame, for the interface and colliders.
+    static const std::vector<Touch>& pressesThisFrame() { return _presses; }
+
+private:
+    static inline std::vector<Touch> _touches;
+    static inline std::vector<Touch> _presses;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Draws a scene with SDL2: world sprites, particles and trails by sorting order through the
+// scene's main camera, then every canvas. SVG sprites are rasterised once at the size they are
+// drawn and cached. The game's viewport keeps the 1080 × 2340 aspect: the window is letterboxed.
+#include <memory>
+#include <string>
+
+class Scene;
+
+class Renderer {
+public:
+    // A resizable, high-DPI window of the largest size of the reference aspect that fits 90 % of
+    // the desktop (or w × h when given). Mouse and fingers both become touches (Input).
+    static std::unique_ptr<Renderer> openWindow(const std::string& title, int w = 0, int h = 0);
+    // Renders into a hidden target of w × h pixels (for the lab's screenshots and benchmarks;
+    // works on the offscreen video driver).
+    static std::unique_ptr<Renderer> openOffscreen(int w, int h);
+    virtual ~Renderer() = default;
+
+    // Turns window events into Input calls and sets Screen's size; returns false on quit.
+    virtual bool pollEvents() = 0;
+    virtual void draw(Scene& scene) = 0;
+    virtual void present() = 0;
+    // Writes what the last draw produced as a PNG.
+    virtual bool saveScreenshot(const std::string& pngPath) = 0;
+};

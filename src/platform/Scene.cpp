@@ -1,0 +1,392 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/Physics.h"
+#include "platform/Runtime.h"
+
+namespace {
+void preOrder(GameObject* o, std::vector<GameObject*>& out) {
+    out.push_back(o);
+    for (const auto& ch : o->children()) preOrder(ch.get(), out);
+}
+}  // namespace
+
+Scene::Scene(int buildIndex, std::string name) : _buildIndex(buildIndex), _name(std::move(name)) {}
+
+Scene::~Scene() {
+    for (auto& r : _routines)
+        if (r.handle) r.handle.destroy();
+    _routines.clear();
+    _calls.clear();
+    _live = false;
+    // Objects go before the physics world: their bodies belong to it.
+    _roots.clear();
+    _templates.clear();
+    _physics.reset();
+}
+
+PhysicsWorld& Scene::physics() {
+    if (!_physics) _physics = std::make_unique<PhysicsWorld>();
+    return *_physics;
+}
+
+GameObject* Scene::createObject(const std::string& objectName, GameObject* parent) {
+    if (parent) return parent->addChild(objectName);
+    auto obj = std::make_unique<GameObject>(objectName);
+    GameObject* raw = obj.get();
+    _roots.push_back(std::move(obj));
+    raw->setScene(this);
+    if (_live) {
+        raw->refreshActive(true);
+        if (raw->activeInHierarchy()) objectActivated(raw);
+    }
+    return raw;
+}
+
+GameObject* Scene::createTemplate(const std::string& objectName) {
+    _templates.push_back(std::make_unique<GameObject>(objectName));
+    return _templates.back().get();
+}
+
+GameObject* Scene::instantiate(const GameObject& source, GameObject* parent) {
+    std::unique_ptr<GameObject> copy = cloneWithRefs(source);
+    GameObject* raw = copy.get();
+    if (parent) {
+        copy->_parent = parent;
+        parent->_children.push_back(std::move(copy));
+    } else {
+        _roots.push_back(std::move(copy));
+    }
+    raw->setScene(this);
+    if (_live) {
+        raw->refreshActive(parent ? parent->activeInHierarchy() : true);
+        std::vector<GameObject*> order;
+        preOrder(raw, order);
+        for (GameObject* o : order)
+            if (o->activeInHierarchy()) objectActivated(o);
+    }
+    return raw;
+}
+
+void Scene::destroy(GameObject* object) {
+    if (!object || object->_destroyed) return;
+    if (object->activeInHierarchy() && _live) {
+        object->setActive(false);
+    }
+    object->_destroyed = true;
+    _toDestroy.push_back(object);
+}
+
+GameObject* Scene::findObject(const std::string& path) const {
+    const auto slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (const auto& r : _roots) {
+        if (r->name != head || r->_destroyed) continue;
+        if (slash == std::string::npos) return r.get();
+        if (auto* f = r->find(path.substr(slash + 1))) return f;
+    }
+    return nullptr;
+}
+
+void Scene::registerComponent(Component* c) { _components.push_back(c); }
+
+void Scene::objectActivated(GameObject* o) {
+    // Components added by a moment join the walk: index loop over a growing list.
+    auto& comps = o->_components;
+    for (size_t i = 0; i < comps.size(); ++i) {
+        if (!o->activeInHierarchy()) return;
+        Component* c = comps[i].get();
+        if (!c->_created) {
+            c->_created = true;
+            c->onCreated();
+            if (!o->activeInHierarchy()) return;
+        }
+        c->onEnabled();
+        if (!c->_started) _pendingStarts.push_back(c);
+    }
+}
+
+void Scene::objectDeactivated(GameObject* o) {
+    for (auto& c : o->_components) {
+        stopRoutines(*c);
+        if (c->_created) c->onDisabled();
+    }
+}
+
+void Scene::start() {
+    if (_live) return;
+    _live = true;
+    std::vector<GameObject*> order;
+    const size_t rootCount = _roots.size();
+    for (size_t i = 0; i < rootCount; ++i) {
+        _roots[i]->refreshActive(true);
+        preOrder(_roots[i].get(), order);
+    }
+    for (GameObject* o : order)
+        if (o->activeInHierarchy() && !o->_destroyed) objectActivated(o);
+    runPendingStarts();
+}
+
+void Scene::runPendingStarts() {
+    // A component started late (activated later) stays pending; onStarted may activate more.
+    while (!_pendingStarts.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(_pendingStarts);
+        std::vector<Component*> keep;
+        bool ranAny = false;
+        for (Component* c : batch) {
+            if (!c || c->_started) continue;
+            if (!c->_gameObject->activeInHierarchy()) {
+                keep.push_back(c);
+                continue;
+            }
+            c->_started = true;
+            ranAny = true;
+            c->onStarted();
+        }
+        // Items activated while this batch ran are in _pendingStarts again; keep the rest.
+        _pendingStarts.insert(_pendingStarts.begin(), keep.begin(), keep.end());
+        if (!ranAny) break;
+        // Only newly added components need another pass.
+        bool anyNew = false;
+        for (Component* c : _pendingStarts)
+            if (c && !c->_started && c->_gameObject->activeInHierarchy()) { anyNew = true; break; }
+        if (!anyNew) break;
+    }
+    // Inactive ones wait for their activation, which queues them again.
+    std::erase_if(_pendingStarts, [](Component* c) { return !c || c->_started || !c->_gameObject->activeInHierarchy(); });
+}
+
+void Scene::fixedStep() {
+    runPendingStarts();
+    Time::setInFixedStep(true);
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->_gameObject->activeInHierarchy()) c->physicsStep();
+    }
+    if (_physics) _physics->step();
+    Time::setInFixedStep(false);
+}
+
+void Scene::frameUpdate() {
+    runPendingStarts();
+    _clock += Time::deltaTime();
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->_gameObject->activeInHierarchy()) c->frameUpdate();
+    }
+}
+
+void Scene::scheduleCall(const Component& owner, std::function<void()> call, float seconds) {
+    _calls.push_back({_clock + static_cast<double>(seconds), _callOrder++, owner.aliveToken(), std::move(call)});
+}
+
+void Scene::startRoutine(const Component& owner, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return;
+    // Runs at once up to its first wait, as a started routine does.
+    RunningRoutine r{h, owner.aliveToken(), &owner, 0.0, 0};
+    resumeRoutine(r);
+    if (r.handle) _routines.push_back(r);
+}
+
+void Scene::resumeRoutine(RunningRoutine& r) {
+    r.handle.promise().wait = Routine::promise_type::Wait::None;
+    r.handle.resume();
+    if (r.handle.done()) {
+        r.handle.destroy();
+        r.handle = {};
+        return;
+    }
+    auto& p = r.handle.promise();
+    r.resumeAt = p.wait == Routine::promise_type::Wait::Seconds ? _clock + p.seconds : _clock;
+    r.resumeFrame = p.wait == Routine::promise_type::Wait::Frame ? Time::frameCount() + 1 : 0;
+}
+
+void Scene::stopRoutines(const Component& owner) {
+    for (auto& r : _routines) {
+        if (r.handle && r.ownerPtr == &owner) {
+            if (r.handle == _resuming) {
+                _stopResuming = true;  // destroyed once it has suspended
+                continue;
+            }
+            r.handle.destroy();
+            r.handle = {};
+        }
+    }
+}
+
+void Scene::runScheduled() {
+    // Delayed calls that are due, in due order; calls made meanwhile wait for the next frame.
+    if (!_calls.empty()) {
+        std::vector<DelayedCall> due;
+        std::vector<DelayedCall> later;
+        for (auto& c : _calls) (c.due <= _clock + 1e-9 ? due : later).push_back(std::move(c));
+        _calls = std::move(later);
+        std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
+        for (auto& c : due) {
+            auto alive = c.owner.lock();
+            if (alive && *alive && _live) c.call();
+        }
+    }
+    const size_t n = _routines.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!_routines[i].handle) continue;
+        auto alive = _routines[i].owner.lock();
+        if (!alive || !*alive) {
+            _routines[i].handle.destroy();
+            _routines[i].handle = {};
+            continue;
+        }
+        RunningRoutine r = _routines[i];
+        const bool frameDue = r.resumeFrame != 0 && Time::frameCount() >= r.resumeFrame;
+        const bool timeDue = r.resumeFrame == 0 && _clock + 1e-9 >= r.resumeAt;
+        if (!frameDue && !timeDue) continue;
+        _resuming = r.handle;
+        _stopResuming = false;
+        resumeRoutine(r);
+        _resuming = {};
+        if (_stopResuming && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+        _routines[i] = r;  // the vector may have grown meanwhile; index i is still this one
+    }
+    std::erase_if(_routines, [](const RunningRoutine& r) { return !r.handle; });
+}
+
+void Scene::flushDestroyed() {
+    if (_toDestroy.empty()) return;
+    std::vector<GameObject*> doomed;
+    doomed.swap(_toDestroy);
+    for (GameObject* o : doomed) {
+        std::vector<GameObject*> subtree;
+        preOrder(o, subtree);
+        for (GameObject* s : subtree)
+            for (auto& c : s->_components) {
+                stopRoutines(*c);
+                std::replace(_components.begin(), _components.end(), c.get(), static_cast<Component*>(nullptr));
+                std::replace(_pendingStarts.begin(), _pendingStarts.end(), c.get(), static_cast<Component*>(nullptr));
+            }
+        if (GameObject* p = o->parent()) {
+            auto& sib = p->_children;
+            sib.erase(std::remove_if(sib.begin(), sib.end(), [o](auto& c) { return c.get() == o; }), sib.end());
+        } else {
+            _roots.erase(std::remove_if(_roots.begin(), _roots.end(), [o](auto& c) { return c.get() == o; }), _roots.end());
+        }
+    }
+    std::erase(_components, nullptr);
+    std::erase_if(_routines, [](const RunningRoutine& r) { return !r.handle; });
+}
+
+void Scene::quit() {
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = _components[i]) c->onQuit();
+}
+
+void Scene::adoptRoot(std::unique_ptr<GameObject> root) {
+    GameObject* raw = root.get();
+    _roots.push_back(std::move(root));
+    if (raw->_scene != this) raw->setScene(this);
+}
+
+std::unique_ptr<GameObject> Scene::releaseRoot(GameObject* root) {
+    for (auto it = _roots.begin(); it != _roots.end(); ++it) {
+        if (it->get() == root) {
+            auto out = std::move(*it);
+            _roots.erase(it);
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+// ---- SceneManager ---------------------------------------------------------------------------
+
+namespace {
+SceneManager* g_sceneManager = nullptr;
+}
+
+SceneManager* SceneManager::current() { return g_sceneManager; }
+
+SceneManager::SceneManager() { g_sceneManager = this; }
+
+SceneManager::~SceneManager() {
+    unload();
+    if (g_sceneManager == this) g_sceneManager = nullptr;
+}
+
+void SceneManager::registerScene(int buildIndex, std::string name, Builder builder) {
+    _entries[buildIndex] = Entry{std::move(name), std::move(builder)};
+}
+
+void SceneManager::loadScene(int buildIndex) {
+    _pendingIndex = buildIndex;
+    // A load in single mode replaces whatever was loading in the background.
+    _asyncIndex = -1;
+    _asyncBuilt.reset();
+}
+
+std::shared_ptr<SceneManager::AsyncLoad> SceneManager::loadSceneAsync(int buildIndex) {
+    _asyncIndex = buildIndex;
+    _asyncFramesLeft = 1;
+    _asyncBuilt.reset();
+    _asyncHandle = std::make_shared<AsyncLoad>();
+    return _asyncHandle;
+}
+
+std::unique_ptr<Scene> SceneManager::build(int index) {
+    auto it = _entries.find(index);
+    if (it == _entries.end()) return nullptr;
+    auto scene = std::make_unique<Scene>(index, it->second.name);
+    it->second.builder(*scene);
+    return scene;
+}
+
+void SceneManager::activate(std::unique_ptr<Scene> next) {
+    if (!next) return;
+    if (_active) {
+        // Objects kept across loads move into the new scene before the old one ends.
+        std::vector<GameObject*> kept;
+        for (const auto& r : _active->roots())
+            if (r->keepAcrossLoads && !r->isDestroyed()) kept.push_back(r.get());
+        for (GameObject* k : kept) next->adoptRoot(_active->releaseRoot(k));
+        // The kept objects were created and started already; scrub them from the old lists.
+    }
+    std::unique_ptr<Scene> old = std::move(_active);
+    _active = std::move(next);
+    old.reset();
+    _active->start();
+}
+
+void SceneManager::applyPendingLoad() {
+    if (_pendingIndex >= 0) {
+        const int idx = _pendingIndex;
+        _pendingIndex = -1;
+        activate(build(idx));
+        return;
+    }
+    if (_asyncIndex >= 0) {
+        if (_asyncFramesLeft > 0) {
+            --_asyncFramesLeft;
+            return;
+        }
+        const int idx = _asyncIndex;
+        _asyncIndex = -1;
+        auto handle = _asyncHandle;
+        activate(build(idx));
+        if (handle) handle->isDone = true;
+    }
+}
+
+void SceneManager::quit() {
+    if (_active) _active->quit();
+}
+
+void SceneManager::unload() { _active.reset(); }

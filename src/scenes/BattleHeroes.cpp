@@ -1,0 +1,6 @@
+#include "scenes/BattleParts.h"
+
+namespace scenes {
+// Filled in by the Heroes subsystem.
+void buildHeroes(BattleBuild& /*b*/) {}
+}  // namespace scenes

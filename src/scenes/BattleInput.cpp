@@ -1,0 +1,6 @@
+#include "scenes/BattleParts.h"
+
+namespace scenes {
+// Filled in by the Input subsystem.
+void buildInput(BattleBuild& /*b*/) {}
+}  // namespace scenes

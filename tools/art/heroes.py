@@ -429,19 +429,6 @@ def flame(cx, by, w, h, lean=0.0, tongues=3):
     return smooth(pts, steps=5)
 
 
-def fireball_shape(cx, cy, r, lean=(0, -1)):
-    """Round core with flame tongues streaming along 'lean'."""
-    pts = []
-    n = 14
-    lx, ly = lean
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        dx, dy = math.cos(a), math.sin(a)
-        along = max(0.0, dx * lx + dy * ly)
-        rr = r * (1.0 + 0.9 * along ** 2) * (1.18 if i % 2 == 0 else 0.92)
-        pts.append((cx + dx * rr, cy + dy * rr))
-    return smooth(pts, steps=5)
-
 
 # ---------------------------------------------------------------- heroes
 

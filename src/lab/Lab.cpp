@@ -1,0 +1,190 @@
+#include "lab/Lab.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "battle/GameController.h"
+#include "battle/GameParams.h"
+#include "platform/Analytics.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Runtime.h"
+#include "platform/UI.h"
+#include "scenes/Scenes.h"
+
+namespace lab {
+
+namespace {
+int sceneIndex(const std::string& name) {
+    if (name == "map") return scenes::kMap;
+    if (name == "loading") return scenes::kLoading;
+    return scenes::kBattle;
+}
+
+std::string makeTempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "orvel-lab-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) return std::filesystem::temp_directory_path().string();
+    return tmpl;
+}
+}  // namespace
+
+Session::Session(const Options& options) {
+    _dataDir = options.dataDir;
+    if (_dataDir.empty()) {
+        _dataDir = makeTempDir();
+        _ownDataDir = true;
+    } else {
+        std::filesystem::create_directories(_dataDir);
+    }
+    AppOptions a;
+    a.headless = true;
+    a.randomSeed = false;
+    a.seed = options.seed;
+    a.dataDir = _dataDir;
+    a.analyticsMode = "memory";
+    _app = std::make_unique<App>(a);
+    _app->inputFeeder = [this] { feedInput(); };
+    browser::setHandler([](const std::string&) { return true; });
+
+    GameParams::resetForNewRun();
+    GameParams::locationStatic = 0;
+    GameParams::subLocationStatic = options.sub;
+    GameParams::isTutor = options.tutor;
+    scenes::registerAll(_app->scenes());
+    _app->scenes().loadScene(sceneIndex(options.scene));
+    _app->scenes().applyPendingLoad();
+}
+
+Session::~Session() {
+    _app.reset();
+    browser::setHandler(nullptr);
+    if (_ownDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(_dataDir, ec);
+    }
+}
+
+void Session::run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        ++_frame;
+        _app->runFrame();
+        auto range = _presses.equal_range(_frame);
+        for (auto it = range.first; it != range.second; ++it) press(it->second);
+        if (afterFrame) afterFrame(*this);
+    }
+}
+
+void Session::feedInput() {
+    // Fingers scheduled for the frame about to run (the next frame number): down at a path's
+    // first point, a straight move between points, one step per frame, up at its last point.
+    const int f = _frame + 1;
+    Camera* cam = scene() ? scene()->mainCamera : nullptr;
+    for (auto it = _fingers.begin(); it != _fingers.end();) {
+        const auto& pts = it->points;
+        auto toScreen = [&](Vec2 p) { return it->world && cam ? cam->worldToScreen(p) : p; };
+        const int first = pts.front().first, last = pts.back().first;
+        if (f == first) {
+            Input::fingerDown(it->finger, toScreen(pts.front().second));
+        } else if (f > first && f <= last) {
+            for (size_t k = 1; k < pts.size(); ++k) {
+                if (f > pts[k - 1].first && f <= pts[k].first) {
+                    const float t = static_cast<float>(f - pts[k - 1].first) /
+                                    static_cast<float>(pts[k].first - pts[k - 1].first);
+                    const Vec2 p = toScreen(pts[k - 1].second + (pts[k].second - pts[k - 1].second) * t);
+                    if (f == last) Input::fingerUp(it->finger, p);
+                    else Input::fingerMove(it->finger, p);
+                    break;
+                }
+            }
+        }
+        it = f >= last ? _fingers.erase(it) : it + 1;
+    }
+}
+
+void Session::tap(Vec2 point, bool world, long finger) {
+    FingerPath p;
+    p.finger = finger;
+    p.world = world;
+    p.points = {{_frame + 1, point}, {_frame + 2, point}};
+    _fingers.push_back(p);
+}
+
+void Session::schedulePress(const std::string& name, int frame) { _presses.emplace(frame, name); }
+
+void Session::scheduleFinger(const FingerPath& path) {
+    if (path.points.empty()) return;
+    FingerPath p = path;
+    // A single point is a tap: lifted one frame later.
+    if (p.points.size() == 1 || p.points.back().first <= p.points.front().first)
+        p.points = {p.points.front(), {p.points.front().first + 1, p.points.back().second}};
+    _fingers.push_back(p);
+}
+
+Button* Session::findButton(const std::string& name) const {
+    GameController* gc = GameController::instance;
+    if (!gc || !gc->gameObject() || gc->scene() != const_cast<Session*>(this)->scene()) gc = nullptr;
+    if (gc) {
+        if (name == "addUnitButton") return gc->addUnitButton;
+        if (name == "addCastleTileButton") return gc->addCastleTileButton;
+        if (name == "bonusHitButton") return gc->bonusHitButton;
+        const std::string pu = "poweUpUnits:";
+        if (name.rfind(pu, 0) == 0) {
+            const int slot = std::atoi(name.c_str() + pu.size());
+            if (slot >= 0 && slot < static_cast<int>(gc->powerUpButtonsList.size()))
+                return gc->powerUpButtonsList[static_cast<size_t>(slot)];
+            return nullptr;
+        }
+        if (name == "backToMenu" && gc->messagePanel)
+            if (GameObject* b = gc->messagePanel->find("backToMenuButton")) return b->getComponent<Button>();
+        if (name == "tutorProcessor" && gc->tutorMessageOkButton) return gc->tutorMessageOkButton->getComponent<Button>();
+    }
+    // The pause alerts: whichever is shown.
+    if (name == "interruptAttackWavePause") {
+        for (const char* alert : {"attackPauseAlertButtonUp", "attackPauseAlertButtonDown"})
+            if (Button* b = findButton(alert); b && b->gameObject()->activeInHierarchy()) return b;
+        return nullptr;
+    }
+    // Any other button by its object name, searched in the scene.
+    if (Scene* s = const_cast<Session*>(this)->scene()) {
+        std::vector<Button*> all;
+        for (const auto& r : s->roots()) r->getComponentsInChildren(all);
+        for (Button* b : all)
+            if (b->gameObject()->name == name) return b;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> Session::buttonNames() const {
+    return {"addUnitButton", "addCastleTileButton", "bonusHitButton", "poweUpUnits:0..4", "backToMenu",
+            "tutorProcessor", "interruptAttackWavePause", "(any button by its object name)"};
+}
+
+bool Session::press(const std::string& name) {
+    Button* b = findButton(name);
+    return b && b->press();
+}
+
+std::vector<std::string> Session::events() const {
+    if (auto* rec = dynamic_cast<RecordingAnalytics*>(&AnalyticsService::current())) return rec->events();
+    return {};
+}
+
+nlohmann::json Session::state() const {
+    nlohmann::json out;
+    out["frame"] = _frame;
+    out["time"] = Time::time();
+    out["scene"] = _app->scenes().activeSceneIndex();
+    addBattleState(*this, out);
+    addCastleState(*this, out);
+    addHeroState(*this, out);
+    addEnemyState(*this, out);
+    addFlowState(*this, out);
+    out["events"] = events();
+    return out;
+}
+
+bool Session::screenshot(const std::string& pngPath) { return _app->saveScreenshot(pngPath); }
+
+}  // namespace lab

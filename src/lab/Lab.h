@@ -1,0 +1,95 @@
+#pragma once
+// The developers' window into the running game, headless: start a scene with a seed and a data
+// folder, advance frames, feed presses and fingers at given frames, read the state as JSON, save
+// a PNG of the screen. The command-line tool (main.cpp), the tests and the bot all use it.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/Math.h"
+
+class Button;
+
+namespace lab {
+
+// One finger's path: points (screen pixels, y up, or world units) reached at given frames.
+struct FingerPath {
+    long finger = 1;
+    bool world = false;               // points are world coordinates
+    std::vector<std::pair<int, Vec2>> points;  // (frame, point); down at the first, up at the last
+};
+
+struct Options {
+    std::string scene = "battle";     // battle, map or loading
+    int sub = 0;
+    bool tutor = false;
+    uint64_t seed = 1;
+    std::string dataDir;              // empty: a fresh temporary folder
+    bool fresh = false;               // set GameParams as a fresh program start would
+};
+
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    App& app() { return *_app; }
+    Scene* scene() { return _app->scenes().activeScene(); }
+    int frame() const { return _frame; }
+    const std::string& dataDir() const { return _dataDir; }
+
+    // Advances n frames, feeding what is scheduled for each.
+    void run(int frames);
+    void step() { run(1); }
+
+    // A press of a button by its field name ("addUnitButton", "poweUpUnits:2", ...), now or at
+    // a frame. False when no such button is shown.
+    bool press(const std::string& name);
+    void schedulePress(const std::string& name, int frame);
+    void scheduleFinger(const FingerPath& path);
+    // A tap (down this frame, up the next) at a screen or world point.
+    void tap(Vec2 point, bool world, long finger = 1);
+
+    // The buttons the lab can press, by field name.
+    Button* findButton(const std::string& name) const;
+    std::vector<std::string> buttonNames() const;
+
+    nlohmann::json state() const;
+    bool screenshot(const std::string& pngPath);
+
+    // Analytics events reported so far, in order.
+    std::vector<std::string> events() const;
+
+    // Called after each frame (the soak's invariant checks, the bot's decisions).
+    std::function<void(Session&)> afterFrame;
+
+private:
+    void feedInput();
+
+    std::unique_ptr<App> _app;
+    std::string _dataDir;
+    bool _ownDataDir = false;
+    int _frame = 0;
+    std::multimap<int, std::string> _presses;
+    std::vector<FingerPath> _fingers;
+};
+
+// Every balancing table of the battle, under its field name.
+nlohmann::json tables(const Session& session);
+
+// The state's parts, each from its subsystem (State*.cpp).
+void addBattleState(const Session& session, nlohmann::json& out);
+void addCastleState(const Session& session, nlohmann::json& out);
+void addHeroState(const Session& session, nlohmann::json& out);
+void addEnemyState(const Session& session, nlohmann::json& out);
+void addFlowState(const Session& session, nlohmann::json& out);
+
+}  // namespace lab

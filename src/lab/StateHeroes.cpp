@@ -1,0 +1,6 @@
+#include "lab/Lab.h"
+
+namespace lab {
+// Filled in with its subsystem.
+void addHeroState(const Session& /*session*/, nlohmann::json& /*out*/) {}
+}  // namespace lab

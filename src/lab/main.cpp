@@ -1,0 +1,165 @@
+// orvel-lab: the developers' headless tool. See --help.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <regex>
+
+#include "lab/Lab.h"
+#include "lab/Tools.h"
+
+namespace {
+
+struct Press {
+    std::string name;
+    int frame = 0;
+};
+
+bool parsePress(const std::string& s, Press& out) {
+    static const std::regex re(R"(^([A-Za-z_][A-Za-z0-9_]*(?::[0-9]+)?)@([0-9]+)$)");
+    std::smatch m;
+    if (!std::regex_match(s, m, re)) return false;
+    out.name = m[1];
+    out.frame = std::stoi(m[2]);
+    return true;
+}
+
+// "[world:][finger=N:]x,y@F;x,y@F;..."
+bool parsePath(std::string s, lab::FingerPath& out) {
+    out = {};
+    if (s.rfind("world:", 0) == 0) {
+        out.world = true;
+        s = s.substr(6);
+    }
+    static const std::regex fingerRe(R"(^finger=([0-9]+):)");
+    std::smatch fm;
+    if (std::regex_search(s, fm, fingerRe)) {
+        out.finger = std::stol(fm[1]);
+        s = fm.suffix();
+    }
+    static const std::regex pointRe(R"(^\s*(-?[0-9]+(?:\.[0-9]+)?),(-?[0-9]+(?:\.[0-9]+)?)@([0-9]+)\s*$)");
+    size_t start = 0;
+    while (start <= s.size()) {
+        const size_t end = s.find(';', start);
+        const std::string part = s.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::smatch m;
+        if (!std::regex_match(part, m, pointRe)) return false;
+        out.points.push_back({std::stoi(m[3]), Vec2{std::stof(m[1]), std::stof(m[2])}});
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    for (size_t i = 1; i < out.points.size(); ++i)
+        if (out.points[i].first <= out.points[i - 1].first) return false;
+    return !out.points.empty();
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "orvel-lab: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"orvel-lab: runs the game headless for developers and testers.\n"
+                 "Starts a scene, advances frames, feeds presses and fingers, prints the state as JSON,\n"
+                 "saves screenshots; `play` lets a bot play a whole battle, `soak` plays random input."};
+    cli.require_subcommand(0, 1);
+
+    lab::Options opt;
+    int frames = 0;
+    std::vector<std::string> presses, taps, drags;
+    std::string screenshot;
+    bool state = false, showTables = false;
+
+    auto addCommon = [&](CLI::App& c) {
+        c.add_option("--sub", opt.sub, "sub-location of the battle: 0, 1 or 2")->check(CLI::Range(0, 2));
+        c.add_option("--seed", opt.seed, "seed of the random source");
+        c.add_option("--data-dir", opt.dataDir, "persistent data folder (default: a fresh temporary folder)");
+    };
+    addCommon(cli);
+    cli.add_option("--scene", opt.scene, "scene to start: battle, map or loading")
+        ->check(CLI::IsMember({"battle", "map", "loading"}));
+    cli.add_flag("--tutor", opt.tutor, "start the battle as the tutorial");
+    cli.add_option("--frames", frames, "frames to run (1/60 s each)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--press", presses, "press a button by its field name at a frame: NAME@FRAME "
+                                       "(addUnitButton, addCastleTileButton, bonusHitButton, poweUpUnits:SLOT, "
+                                       "backToMenu, tutorProcessor, interruptAttackWavePause, or an object name)");
+    cli.add_option("--tap", taps, "tap at a point at a frame: [world:]X,Y@FRAME (screen pixels from the lower-left "
+                                  "corner, or world units with world:)");
+    cli.add_option("--drag", drags, "move a finger along a path: [world:][finger=N:]X,Y@FRAME;X,Y@FRAME;... "
+                                    "(down at the first point, up at the last)");
+    cli.add_option("--screenshot", screenshot, "save a PNG of the screen (1080 x 2340) after the last frame");
+    cli.add_flag("--state", state, "print the game state as JSON after the last frame");
+    cli.add_flag("--tables", showTables, "print every balancing table as JSON");
+
+    lab::PlayOptions play;
+    CLI::App* playCmd = cli.add_subcommand("play", "a bot plays a whole battle and prints a JSON report");
+    playCmd->add_option("--sub", play.sub, "sub-location: 0, 1 or 2")->check(CLI::Range(0, 2));
+    playCmd->add_option("--seed", play.seed, "seed");
+    playCmd->add_option("--seeds", play.seeds, "play this many seeds from --seed on and report the win rate")
+        ->check(CLI::PositiveNumber);
+    playCmd->add_option("--bot", play.bot, "bot: greedy (default) or idle")->check(CLI::IsMember({"greedy", "idle"}));
+    playCmd->add_option("--max-minutes", play.maxMinutes, "game minutes before a battle is cut off")
+        ->check(CLI::PositiveNumber);
+
+    lab::SoakOptions soak;
+    CLI::App* soakCmd = cli.add_subcommand("soak", "play battles with random input and check the invariants every frame");
+    soakCmd->add_option("--battles", soak.battles, "battles to play")->check(CLI::PositiveNumber);
+    soakCmd->add_option("--seed", soak.seed, "first seed");
+    soakCmd->add_option("--sub", soak.sub, "sub-location (default: cycles 0, 1, 2)")->check(CLI::Range(0, 2));
+    soakCmd->add_option("--frames", soak.frames, "frames per battle")->check(CLI::PositiveNumber);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+
+    if (*playCmd) return lab::runPlay(play, std::cout);
+    if (*soakCmd) return lab::runSoak(soak, std::cout);
+
+    std::vector<Press> parsedPresses;
+    for (const auto& p : presses) {
+        Press pr;
+        if (!parsePress(p, pr)) return fail("--press wants NAME@FRAME, got '" + p + "'");
+        parsedPresses.push_back(pr);
+    }
+    std::vector<lab::FingerPath> paths;
+    for (const auto& t : taps) {
+        lab::FingerPath path;
+        if (!parsePath(t, path) || path.points.size() != 1) return fail("--tap wants [world:]X,Y@FRAME, got '" + t + "'");
+        paths.push_back(path);
+    }
+    for (const auto& d : drags) {
+        lab::FingerPath path;
+        if (!parsePath(d, path) || path.points.size() < 2)
+            return fail("--drag wants [world:][finger=N:]X,Y@FRAME;X,Y@FRAME;... with rising frames, got '" + d + "'");
+        paths.push_back(path);
+    }
+    for (const auto& p : parsedPresses)
+        if (p.frame > frames) return fail("--press " + p.name + "@" + std::to_string(p.frame) + " is after the last frame (" +
+                                          std::to_string(frames) + ")");
+
+    lab::Session session(opt);
+    for (const auto& path : paths) session.scheduleFinger(path);
+    std::string pressError;
+    session.afterFrame = [&](lab::Session& s) {
+        for (const auto& p : parsedPresses)
+            if (p.frame == s.frame() && !s.findButton(p.name) && pressError.empty())
+                pressError = "no button named '" + p.name + "' in this scene at frame " + std::to_string(p.frame);
+    };
+    for (const auto& p : parsedPresses)
+        if (p.frame == 0) {
+            if (!session.findButton(p.name)) return fail("no button named '" + p.name + "' in this scene");
+            session.press(p.name);
+        } else {
+            session.schedulePress(p.name, p.frame);
+        }
+    session.run(frames);
+    if (!pressError.empty()) return fail(pressError);
+    if (showTables) std::cout << lab::tables(session).dump(2) << "\n";
+    if (state) std::cout << session.state().dump(2) << "\n";
+    if (!screenshot.empty() && !session.screenshot(screenshot)) return fail("could not save the screenshot to " + screenshot);
+    return 0;
+}

@@ -502,13 +502,6 @@ def creature(rng, dur, f0, vowels, fscale=1.0, amp=None, growl=0.3, grate=35.0,
     src = osc(freq, n, saw_amps(fmax, roll), rng.random())
     if sub > 0:
         add(src, osc([f * 0.5 for f in freq], n, saw_amps(fmax * 0.5, roll + 0.2)), 0, sub)
-    if growl > 0:
-        gj = smooth_noise(n, 6, rng)
-        ph = 0.0
-        k = TAU / SR
-        for i in range(n):
-            src[i] *= 1.0 - growl * (0.5 + 0.5 * s(ph))
-            ph += grate * (1 + 0.35 * gj[i]) * k
     src = norm(src)
     if breath > 0:
         nz = white(n, rng)
@@ -521,8 +514,17 @@ def creature(rng, dur, f0, vowels, fscale=1.0, amp=None, growl=0.3, grate=35.0,
         add(y, svf(exc, fc, F_Q[k], 'bp'), 0, F_GAIN[k])
     if body > 0:
         add(y, norm(lp1(src, 320 * fscale)), 0, body * max((abs(v) for v in y), default=1))
+    # Distort first, then shape: the growl's flutter and the envelope must survive the drive.
+    y = sat(y, drive)
     env = ramp(amp or [(0, 0), (0.06, 1), (dur * 0.75, 0.8), (dur, 0)], n)
-    return sat(mul(y, env), drive)
+    if growl > 0:
+        gj = smooth_noise(n, 6, rng)
+        ph = 0.0
+        k = TAU / SR
+        for i in range(n):
+            env[i] *= 1.0 - growl * (0.5 + 0.5 * s(ph))
+            ph += grate * (1 + 0.35 * gj[i]) * k
+    return mul(y, env)
 
 
 def brass(rng, f0, dur, amp_pts, bright=1.0, vib=0.004, scoop=0.06):
@@ -927,8 +929,8 @@ def s_LittleMonsterDeath(rng):
     v = creature(rng, 0.5, [(0, 700), (0.05, 1150), (0.25, 820), (0.45, 400)],
                  [(0, 'i'), (0.2, 'i'), (0.45, 'u')], 1.45,
                  [(0, 0), (0.02, 1), (0.25, 0.8), (0.47, 0)],
-                 growl=0.12, grate=70, jitter=0.02, breath=0.06, drive=1.5, body=0.1)
-    add(out, v, 0, 1.0)
+                 growl=0.12, grate=70, jitter=0.02, breath=0.06, drive=0.8, body=0.1)
+    add(out, svf(v, 6000, 0.7, 'lp'), 0, 1.0)       # a squeak this high aliases if left bright
     add(out, thud(0.12, 420, 150, 0.03, 0.02), 0, 0.4)
     return finish_shot(wet(out, 0.15, 0.75, 0.4), 0.002, 0.06)
 
@@ -967,7 +969,7 @@ def s_regularMonsterSound2(rng):
     # A goblin's hiss then rattling snarl.
     out = zeros(ns(1.4))
     hiss = noise_burst(rng, 0.35, 3200, 0.8, 'hp', 0.2, 0.08)
-    add(out, norm(hiss), 0, 0.3)
+    add(out, norm(hiss), 0, 0.16)
     add(out, creature(rng, 1.0, [(0, 175), (0.2, 245), (0.6, 215), (1.0, 150)],
                       [(0, 'i'), (0.2, 'ae'), (0.6, 'a'), (1.0, 'a')], 1.0,
                       [(0, 0), (0.05, 1), (0.6, 0.75), (0.98, 0)], growl=0.6, grate=52,

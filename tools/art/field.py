@@ -42,7 +42,7 @@ def zigzag(r, x, y, ang, length, step=14, jitter=32):
     return pts
 
 
-def crack(p, r, x, y, ang, length, w=3.5, hi=None, branch=True):
+def crack(p, r, x, y, ang, length, w=5.0, hi=None, branch=True):
     """A dark crack with a light lip on its lower edge, so it reads as cut into the stone."""
     pts = zigzag(r, x, y, ang, length)
     if hi:
@@ -203,6 +203,8 @@ def castle_tile(level):
         crack(p, r, 300, yf + 4, 100, 58, hi=hi)
         crack(p, r, 120, pyf - 4, -80, 40, hi=light(floor, 0.4), branch=False)
         crack(p, r, x0 + 2, yt + 120, 10, 30, hi=light(top, 0.4), branch=False)
+        if level < 3:   # that merlon is gone at level 3
+            crack(p, r, 150, 24, 95, 30, hi=light(mer_front, 0.3), branch=False)
     if level >= 2:
         crack(p, r, 70, yf + 2, 80, 70, hi=hi)
         crack(p, r, 244, pyt + 40, 60, 70, hi=light(floor, 0.4))
@@ -210,8 +212,8 @@ def castle_tile(level):
         for hx, hy, w, h in ((222, yf + 38, 44, 26), (104, yf + 14, 40, 24)):
             gap_hole(p, hx, hy, w, h, front)
     if level >= 3:
-        crack(p, r, 170, yf + 4, 75, 80, w=4.5, hi=hi)
-        crack(p, r, px0 + 30, pyt + 30, 30, 120, w=4.5, hi=light(floor, 0.4))
+        crack(p, r, 170, yf + 4, 75, 80, w=6, hi=hi)
+        crack(p, r, px0 + 30, pyt + 30, 30, 120, w=6, hi=light(floor, 0.4))
         crack(p, r, 330, yf + 30, 110, 50, hi=hi)
         crack(p, r, x0 + 8, 230, 20, 36, hi=light(top, 0.4), branch=False)
         for sx, sy, rx, ry in ((150, 200, 70, 40), (300, 330, 60, 30), (250, 130, 40, 26)):
@@ -662,12 +664,209 @@ def grounds():
            deco_frontier, 102)
 
 
+# ====================================================================== badges
+
+BADGE = [  # rim, face
+    ("#a39078", "#7b6a57"),   # 0 grey bronze
+    ("#d08442", "#9a5628"),   # 1 bronze
+    ("#cfd7de", "#8e9aa7"),   # 2 silver
+    ("#f7c93a", "#c98b1d"),   # 3 gold
+    ("#e4405a", "#a11f3c"),   # 4 ruby
+    ("#b07cf4", "#6a36b8"),   # 5 violet diamond
+]
+
+
+def badge(level):
+    p = Svg(120, 120)
+    rim, face = BADGE[level]
+    cx = cy = 60
+    R, F = 53, 40
+    # rim
+    if level >= 3:
+        # a notched edge for the precious ones
+        p.shape(star(cx, cy, R + 3, R - 2, 16, -90 + 11.25), rim, 5)
+    else:
+        p.circle(cx, cy, R, rim, OUTLINE, 5)
+    p.poly(moon(cx, cy, R - 3, 5, 6, R - 5), light(rim, 0.5))
+    p.poly(moon(cx, cy, R - 3, -5, -6, R - 5), shade(rim, 0.25))
+    if level in (1, 2):
+        for i in range(4):
+            a = math.radians(45 + 90 * i)
+            x, y = cx + (R + F) / 2 * math.cos(a), cy + (R + F) / 2 * math.sin(a)
+            p.circle(x, y, 3.5, light(rim, 0.35), OUTLINE, 2)
+    # face
+    p.circle(cx, cy, F, face, OUTLINE, 4)
+    if level == 5:
+        # diamond facets: alternate light and dark wedges
+        for i in range(8):
+            a0, a1 = math.radians(-90 + 45 * i), math.radians(-90 + 45 * (i + 1))
+            wedge = [(cx, cy), (cx + (F - 2) * math.cos(a0), cy + (F - 2) * math.sin(a0)),
+                     (cx + (F - 2) * math.cos(a1), cy + (F - 2) * math.sin(a1))]
+            p.poly(wedge, light(face, 0.22) if i % 2 == 0 else shade(face, 0.12))
+        p.poly(regular(cx, cy, F * 0.5, 8, -90), face)
+    p.poly(moon(cx, cy, F - 2, 4, 5, F - 3), light(face, 0.3))
+    p.poly(moon(cx, cy, F - 2, -4, -5, F - 3), shade(face, 0.25))
+    # digit
+    p.digits(str(level), cx, cy + 1, 50, pen=0.22, rim=0.11)
+    if level >= 4:
+        p.shape(star(cx + 38, cy - 38, 13, 4.5, 4, -90), "#fff6d0", 2.5)
+    p.save("badges/%d.svg" % level)
+
+
+# ====================================================================== particles
+
+def soft_circle(p, cx, cy, r, col="#ffffff", layers=((1.0, 0.12), (0.8, 0.18), (0.6, 0.3), (0.42, 1.0))):
+    for f, op in layers:
+        p.circle(cx, cy, r * f, col, op=op)
+
+
+def particles():
+    W = "#ffffff"
+    G = "#e9e9e9"
+
+    def new():
+        return Svg(64, 64)
+
+    # spark: four-point flash on a glow
+    p = new()
+    for rr_, op in ((30, 0.08), (22, 0.12), (14, 0.25)):
+        p.circle(32, 32, rr_, W, op=op)
+    p.poly(star(32, 32, 30, 5, 4, -90), W, op=0.55)
+    p.poly(star(32, 32, 22, 4, 4, -90), W)
+    p.circle(32, 32, 6, W)
+    p.save("particles/spark.svg")
+
+    # smoke: a cluster of puffs
+    p = new()
+    for x, y, r_ in ((24, 36, 16), (40, 34, 15), (32, 24, 15), (33, 40, 13)):
+        for f, op in ((1.0, 0.16), (0.82, 0.22), (0.62, 0.3)):
+            p.circle(x, y, r_ * f, G, op=op)
+    p.save("particles/smoke.svg")
+
+    # snow: six-armed flake with a soft halo
+    p = new()
+    p.circle(32, 32, 28, W, op=0.1)
+    p.circle(32, 32, 18, W, op=0.15)
+    for i in range(6):
+        a = math.radians(90 + 60 * i)
+        ca, sa = math.cos(a), math.sin(a)
+        end = (32 + 24 * ca, 32 + 24 * sa)
+        p.line([(32, 32), end], W, 5)
+        for d in (12, 18):
+            bx, by = 32 + d * ca, 32 + d * sa
+            for s_ in (-1, 1):
+                b = a + s_ * math.radians(50)
+                p.line([(bx, by), (bx + 7 * math.cos(b), by + 7 * math.sin(b))], W, 3.5)
+    p.circle(32, 32, 5, W)
+    p.save("particles/snow.svg")
+
+    # blood: a drop with a splash of droplets (tinted red in game)
+    p = new()
+    drop = smooth([(32, 8), (42, 30), (44, 40), (38, 50), (26, 50), (20, 40), (22, 30)], True, 5)
+    for f, op in ((1.18, 0.15), (1.08, 0.3)):
+        p.poly(scale(drop, f, f, 32, 38), G, op=op)
+    p.poly(drop, G)
+    p.poly(smooth([(27, 34), (30, 30), (31, 40), (28, 44)], True, 3), W)
+    for x, y, r_ in ((12, 48, 4.5), (52, 46, 4), (48, 16, 3), (14, 22, 3)):
+        p.circle(x, y, r_ * 1.5, G, op=0.25)
+        p.circle(x, y, r_, G)
+    p.save("particles/blood.svg")
+
+    # star
+    p = new()
+    p.circle(32, 33, 29, W, op=0.08)
+    p.poly(star(32, 34, 31, 14, 5), W, op=0.3)
+    p.poly(star(32, 34, 26, 11, 5), W)
+    p.poly(star(29, 31, 9, 4, 5), G)
+    p.save("particles/star.svg")
+
+    # debris: chips of stone with a dust puff behind
+    p = new()
+    p.circle(32, 34, 24, W, op=0.1)
+    p.circle(32, 34, 15, W, op=0.12)
+    for pts in ([(14, 30), (30, 20), (38, 32), (28, 44), (16, 40)],
+                [(38, 40), (52, 34), (54, 48), (42, 52)],
+                [(38, 12), (48, 16), (44, 24), (36, 20)]):
+        p.poly(pts, G)
+        x0, y0, x1, y1 = bbox(pts)
+        p.poly(clip(pts, rect(x0 - 1, (y0 + y1) / 2, x1 + 1, y1 + 1)), "#c8c8c8")
+        p.poly(clip(pts, rect(x0 - 1, y0 - 1, (x0 + x1) / 2, (y0 * 2 + y1) / 3)), W)
+    p.save("particles/debris.svg")
+
+    # flame: teardrop, brighter towards its core
+    p = new()
+    fl = smooth([(32, 2), (44, 24), (50, 40), (44, 56), (32, 60), (20, 56), (14, 40), (20, 24)], True, 5)
+    p.poly(fl, W, op=0.3)
+    p.poly(scale(fl, 0.82, 0.84, 32, 46), W, op=0.45)
+    p.poly(scale(fl, 0.6, 0.62, 32, 50), W)
+    p.save("particles/flame.svg")
+
+    # plus: a healing cross with a glow
+    p = new()
+    p.circle(32, 32, 28, W, op=0.1)
+    for wd, op in ((24, 0.25), (15, 1.0)):
+        p.line([(32, 12), (32, 52)], W, wd, op=op)
+        p.line([(12, 32), (52, 32)], W, wd, op=op)
+    p.save("particles/plus.svg")
+
+    # ring: a soft-edged hoop (shock waves)
+    p = new()
+    for wd, op in ((14, 0.15), (9, 0.3), (4, 1.0)):
+        p.circle(32, 32, 23, None, W, wd, op=op)
+    p.save("particles/ring.svg")
+
+    # bolt: a zig-zag of lightning in a glow
+    p = new()
+    bolt = [(38, 2), (18, 34), (30, 34), (22, 62), (46, 26), (33, 26), (44, 2)]
+    p.circle(32, 32, 26, W, op=0.1)
+    p.poly(bolt, W, W, 8, op=0.25)
+    p.poly(bolt, W)
+    p.save("particles/bolt.svg")
+
+
+# ====================================================================== aim marker
+
+def aim():
+    p = Svg(200, 200)
+    gold, dk = "#f6c842", OUTLINE
+    c = 100
+    p.circle(c, c, 86, gold, op=0.1)
+
+    def stroke_pair(pts, wd, closed=False, op=0.85):
+        # a thin dark edge under each gold stroke keeps the marker visible on bright ground
+        p.poly(pts, None, dk, wd + 5, op=0.35, closed=closed)
+        p.poly(pts, None, gold, wd, op=op, closed=closed)
+    stroke_pair(circle(c, c, 86, 72), 7, True)
+    stroke_pair(circle(c, c, 56, 56), 4, True)
+    # runes between the rings
+    for i in range(8):
+        a = 22.5 + 45 * i
+        rr_ = 71
+        x, y = c + rr_ * math.cos(math.radians(a)), c + rr_ * math.sin(math.radians(a))
+        glyph = [[(-5, -6), (0, 6), (5, -6)], [(-5, 6), (5, 6)]] if i % 2 else [[(0, -7), (0, 7)], [(-5, -2), (5, 3)]]
+        for g in glyph:
+            stroke_pair(rotate([(x + gx, y + gy) for gx, gy in g], a + 90, x, y), 3)
+    # cross arms with a gap at the centre
+    for a in (0, 90, 180, 270):
+        ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+        stroke_pair([(c + 20 * ca, c + 20 * sa), (c + 98 * ca, c + 98 * sa)], 6)
+        tip = [(c + 100 * ca, c + 100 * sa), (c + 88 * ca - 7 * sa, c + 88 * sa + 7 * ca),
+               (c + 88 * ca + 7 * sa, c + 88 * sa - 7 * ca)]
+        p.poly(tip, gold, dk, 2, op=0.9)
+    p.circle(c, c, 6, gold, dk, 2.5, op=0.9)
+    p.save("field/aim.svg")
+
+
 def main():
     for lv in range(4):
         castle_tile(lv)
     platform()
     fire_tile()
     grounds()
+    for lv in range(6):
+        badge(lv)
+    particles()
+    aim()
 
 
 if __name__ == "__main__":

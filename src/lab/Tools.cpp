@@ -1,15 +1,335 @@
+// The bot and the soak. Both act only through the real input paths: taps on the buttons' screen
+// positions and finger drags between tiles; they read the game's state to decide.
 #include "lab/Tools.h"
 
+#include <algorithm>
+#include <csignal>
+#include <unistd.h>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "battle/CommonData.h"
+#include "battle/GameController.h"
+#include "castle/CastleTiles.h"
+#include "enemies/AttackWaves.h"
+#include "enemies/EnemyUnit.h"
+#include "heroes/PlayerUnit.h"
+#include "lab/Lab.h"
+#include "platform/Graphics.h"
+#include "platform/Runtime.h"
+#include "platform/UI.h"
 
 namespace lab {
-// The bot and the soak need the drag controller; until it exists they say so and fail.
-int runPlay(const PlayOptions&, std::ostream&) {
-    std::fprintf(stderr, "orvel-lab play: the bot is not available in this build yet\n");
-    return 3;
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+AttackWaves* findWaves(Scene* scene) {
+    if (!scene) return nullptr;
+    for (const auto& r : scene->roots())
+        if (auto* w = r->getComponent<AttackWaves>()) return w;
+    return nullptr;
 }
-int runSoak(const SoakOptions&, std::ostream&) {
-    std::fprintf(stderr, "orvel-lab soak: the soak is not available in this build yet\n");
-    return 3;
+
+// Screen point of a widget's centre (canvas and screen coincide up to a uniform scale).
+Vec2 screenOf(const Button* b) {
+    const auto* rect = b->gameObject()->getComponent<UIRect>();
+    const Vec2 c = rect->rect().center();
+    const float scale = static_cast<float>(Screen::height()) / 2340.0f;
+    return c * scale;
 }
+
+bool usable(const Button* b) { return b && b->interactable() && b->gameObject()->activeInHierarchy(); }
+
+struct Pair {
+    CastleTiles* from = nullptr;
+    CastleTiles* to = nullptr;
+};
+
+// Two tiles whose heroes may merge (same type and level, below the cap, the target not frozen).
+Pair findMerge(const CommonData& cd) {
+    for (size_t i = 0; i < cd.castleTiles.size(); ++i) {
+        PlayerUnit* a = cd.castleTiles[i]->_playerUnit;
+        if (!a || a->isBlocked || a->_unitMergeLevel >= cd.playerUnitMaxLevel) continue;
+        for (size_t j = i + 1; j < cd.castleTiles.size(); ++j) {
+            PlayerUnit* b = cd.castleTiles[j]->_playerUnit;
+            if (b && !b->isBlocked && b->_unitType == a->_unitType && b->_unitMergeLevel == a->_unitMergeLevel)
+                return {cd.castleTiles[i], cd.castleTiles[j]};
+        }
+    }
+    return {};
+}
+
+// What a battle did, gathered frame by frame.
+struct Tally {
+    long long earned = 0, spent = 0;
+    int lastEnergy = 0;
+    int merges = 0;
+    int highestMergeLevel = 0;
+    int killed = 0;
+    std::set<const EnemyUnit*> alive;
+
+    void observe(const CommonData& cd, int mergesSoFar) {
+        const int d = cd.energy - lastEnergy;
+        if (d > 0) earned += d;
+        else spent -= d;
+        lastEnergy = cd.energy;
+        merges = mergesSoFar;
+        std::set<const EnemyUnit*> now(cd.enemyUnitsAll.begin(), cd.enemyUnitsAll.end());
+        for (const EnemyUnit* e : alive)
+            if (!now.count(e)) ++killed;
+        alive = std::move(now);
+        for (const PlayerUnit* u : cd.playerUnits) highestMergeLevel = std::max(highestMergeLevel, u->_unitMergeLevel);
+    }
+};
+
+class Bot {
+public:
+    Bot(Session& s, std::string kind) : _s(s), _kind(std::move(kind)) {}
+
+    // One decision every few frames, each through a tap or a drag.
+    void act() {
+        if (_kind == "idle" || _s.frame() < _busyUntil) return;
+        CommonData* cd = CommonData::instance;
+        GameController* gc = GameController::instance;
+        if (!cd || !gc || !gc->gameIsOn) return;
+        if (usable(gc->bonusHitButton) && heroesOfType(*cd, gc->indexOfNextMegaHitUnit) > 0) return tap(gc->bonusHitButton);
+        if (Pair p = findMerge(*cd); p.from) return drag(p);
+        if (usable(gc->addUnitButton)) return tap(gc->addUnitButton);
+        // Power-ups for types on the field, keeping enough for the next tile.
+        int best = -1, bestCount = 0;
+        for (int slot = 0; slot < 5; ++slot) {
+            Button* b = gc->powerUpButtonsList[static_cast<size_t>(slot)];
+            const int n = heroesOfType(*cd, cd->playerUnitTypesOnScene[static_cast<size_t>(slot)]);
+            if (usable(b) && n > bestCount &&
+                cd->energy >= gc->energyToNextPowerUpList[static_cast<size_t>(slot)] + gc->energyToNextCastleTileAdd) {
+                best = slot;
+                bestCount = n;
+            }
+        }
+        if (best >= 0 && bestCount >= 2) return tap(gc->powerUpButtonsList[static_cast<size_t>(best)]);
+        if (usable(gc->addCastleTileButton)) return tap(gc->addCastleTileButton);
+        if (best >= 0) return tap(gc->powerUpButtonsList[static_cast<size_t>(best)]);
+        // Strong enough and nothing to buy: call the next wave early for its bonus.
+        if (Button* alert = _s.findButton("interruptAttackWavePause"); usable(alert) && cd->playerUnits.size() >= 8)
+            return tap(alert);
+    }
+    int merges = 0;
+
+private:
+    static int heroesOfType(const CommonData& cd, int type) {
+        return static_cast<int>(std::count_if(cd.playerUnits.begin(), cd.playerUnits.end(),
+                                              [type](const PlayerUnit* u) { return u->_unitType == type; }));
+    }
+    void tap(Button* b) {
+        _s.tap(screenOf(b), false);
+        _busyUntil = _s.frame() + 4;
+    }
+    void drag(const Pair& p) {
+        FingerPath path;
+        path.world = true;
+        const int f = _s.frame() + 1;
+        path.points = {{f, p.from->_playerPosition}, {f + 4, p.to->_position}, {f + 6, p.to->_position}};
+        _s.scheduleFinger(path);
+        _busyUntil = f + 10;
+        ++merges;
+    }
+    Session& _s;
+    std::string _kind;
+    int _busyUntil = 0;
+};
+
+nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
+    Options so;
+    so.scene = "battle";
+    so.sub = o.sub;
+    so.seed = seed;
+    Session session(so);
+    Bot bot(session, o.bot);
+    Tally tally;
+    tally.lastEnergy = CommonData::instance->energy;
+    AttackWaves* waves = findWaves(session.scene());
+    const int totalWaves = waves ? waves->totalWavesLeft + 1 : 0;
+    const long limit = static_cast<long>(o.maxMinutes * 60.0 * kFramesPerSecond);
+    std::string outcome = "timeout";
+    for (long f = 0; f < limit; ++f) {
+        bot.act();
+        session.step();
+        tally.observe(*CommonData::instance, bot.merges);
+        GameController* gc = GameController::instance;
+        if (gc->victory) { outcome = "won"; break; }
+        if (!gc->gameIsOn) { outcome = "lost"; break; }
+    }
+    std::map<std::string, int> byType;
+    for (const PlayerUnit* u : CommonData::instance->playerUnits) ++byType[std::to_string(u->_unitType)];
+    nlohmann::json r;
+    r["sub"] = o.sub;
+    r["seed"] = seed;
+    r["bot"] = o.bot;
+    r["outcome"] = outcome;
+    r["gameSeconds"] = static_cast<double>(session.frame()) / kFramesPerSecond;
+    r["wavesReached"] = waves ? totalWaves - waves->totalWavesLeft : 0;
+    r["wavesTotal"] = totalWaves;
+    r["enemiesKilled"] = tally.killed;
+    r["energyEarned"] = tally.earned;
+    r["energySpent"] = tally.spent;
+    r["merges"] = tally.merges;
+    r["highestMergeLevel"] = tally.highestMergeLevel;
+    r["heroesByType"] = byType;
+    r["fireTilesHP"] = nlohmann::json::array();
+    for (const auto* fire : CommonData::instance->fireTiles) r["fireTilesHP"].push_back(fire->HP);
+    r["events"] = session.events();
+    return r;
+}
+
+}  // namespace
+
+int runPlay(const PlayOptions& options, std::ostream& out) {
+    if (options.seeds <= 1) {
+        out << playOne(options, options.seed).dump(2) << "\n";
+        return 0;
+    }
+    nlohmann::json all;
+    int won = 0;
+    for (int i = 0; i < options.seeds; ++i) {
+        nlohmann::json r = playOne(options, options.seed + static_cast<uint64_t>(i));
+        r.erase("events");
+        won += r["outcome"] == "won";
+        all["battles"].push_back(r);
+    }
+    all["sub"] = options.sub;
+    all["won"] = won;
+    all["played"] = options.seeds;
+    all["winRate"] = static_cast<double>(won) / options.seeds;
+    out << all.dump(2) << "\n";
+    return 0;
+}
+
+// ---- Soak -----------------------------------------------------------------------------------
+
+std::string checkInvariants(Scene* scene) {
+    CommonData* cd = CommonData::instance;
+    if (!cd || cd->scene() != scene) return {};
+    std::ostringstream err;
+    std::map<Vec2, int> standing;
+    for (const CastleTiles* t : cd->castleTiles) {
+        ++standing[t->_position];
+        const long inFree = std::count(cd->castlePointsWithNoUnits.begin(), cd->castlePointsWithNoUnits.end(), t->_position);
+        if (inFree != (t->_playerUnit ? 0 : 1))
+            err << "tile (" << t->_position.x << "," << t->_position.y << ") with" << (t->_playerUnit ? "" : "out")
+                << " hero is " << inFree << " times in castlePointsWithNoUnits; ";
+        if (t->_playerUnit && (t->_playerUnit->_unitStartPosition - t->_playerPosition).sqrMagnitude() > 1e-10f)
+            err << "hero on tile (" << t->_position.x << "," << t->_position.y << ") stands elsewhere; ";
+    }
+    for (Vec2 p : cd->castlePointsWithNoUnits)
+        if (!standing.count(p)) err << "free point (" << p.x << "," << p.y << ") has no tile; ";
+    for (const PlatformMap* m : {&cd->platformTilesUp, &cd->platformTilesDown})
+        for (const auto& [pos, value] : *m)
+            if (value != (standing.count(pos) ? 1 : 0))
+                err << "platform (" << pos.x << "," << pos.y << ") value " << value << "; ";
+    for (const PlayerUnit* u : cd->playerUnits) {
+        int carriers = 0;
+        for (const CastleTiles* t : cd->castleTiles) carriers += t->_playerUnit == u;
+        if (carriers != 1) err << "hero of type " << u->_unitType << " is on " << carriers << " tiles; ";
+    }
+    for (const auto& [side, list] : cd->enemyUnits)
+        for (const EnemyUnit* e : list)
+            if (!e->gameObject()->activeInHierarchy() || !e->isAlive()) err << "dead enemy in target list " << side << "; ";
+    return err.str();
+}
+
+namespace {
+
+// Random input: taps on buttons and anywhere, drags between tiles, second fingers.
+void randomInput(Session& s) {
+    CommonData* cd = CommonData::instance;
+    GameController* gc = GameController::instance;
+    if (!cd || !gc) return;
+    const int roll = Random::range(0, 100);
+    if (roll >= 12) return;
+    std::vector<Button*> buttons = {gc->addUnitButton, gc->addCastleTileButton, gc->bonusHitButton};
+    for (Button* b : gc->powerUpButtonsList) buttons.push_back(b);
+    if (Button* a = s.findButton("interruptAttackWavePause")) buttons.push_back(a);
+    const int f = s.frame() + 1;
+    if (roll < 5) {
+        Button* b = buttons[static_cast<size_t>(Random::range(0, static_cast<int>(buttons.size())))];
+        s.tap(screenOf(b), false);
+    } else if (roll < 9 && !cd->castleTiles.empty()) {
+        const auto n = static_cast<int>(cd->castleTiles.size());
+        CastleTiles* a = cd->castleTiles[static_cast<size_t>(Random::range(0, n))];
+        CastleTiles* b = cd->castleTiles[static_cast<size_t>(Random::range(0, n))];
+        FingerPath p;
+        p.world = true;
+        p.points = {{f, a->_playerPosition}, {f + Random::range(1, 8), b->_position + Vec2{Random::range(-3.0f, 3.0f), 0}},
+                    {f + Random::range(9, 14), b->_position}};
+        s.scheduleFinger(p);
+    } else if (roll < 11) {
+        FingerPath p;
+        p.finger = 2;
+        p.points = {{f, {Random::range(0.0f, 1080.0f), Random::range(0.0f, 2340.0f)}},
+                    {f + Random::range(1, 20), {Random::range(0.0f, 1080.0f), Random::range(0.0f, 2340.0f)}}};
+        s.scheduleFinger(p);
+    } else {
+        s.tap({Random::range(0.0f, 1080.0f), Random::range(0.0f, 2340.0f)}, false);
+    }
+}
+
+}  // namespace
+
+namespace {
+// Where the soak is, for a crash report that replays exactly.
+volatile std::sig_atomic_t g_soakFrame = 0;
+char g_soakWhere[96] = "";
+
+void reportCrash(int sig) {
+    char buf[160];
+    const int n = std::snprintf(buf, sizeof buf, "{\"crash\":%d,%s\"frame\":%d}\n", sig, g_soakWhere,
+                                static_cast<int>(g_soakFrame));
+    if (n > 0) (void)!::write(2, buf, static_cast<size_t>(n));
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+}  // namespace
+
+int runSoak(const SoakOptions& o, std::ostream& out) {
+    std::signal(SIGSEGV, reportCrash);
+    std::signal(SIGABRT, reportCrash);
+    std::signal(SIGFPE, reportCrash);
+    int failures = 0;
+    for (int i = 0; i < o.battles; ++i) {
+        const uint64_t seed = o.seed + static_cast<uint64_t>(i);
+        Options so;
+        so.sub = o.sub >= 0 ? o.sub : i % 3;
+        so.seed = seed;
+        std::snprintf(g_soakWhere, sizeof g_soakWhere, "\"seed\":%llu,\"sub\":%d,",
+                      static_cast<unsigned long long>(seed), so.sub);
+        Session s(so);
+        std::string violation;
+        int at = -1;
+        s.afterFrame = [&](Session& ss) {
+            if (!violation.empty()) return;
+            violation = checkInvariants(ss.scene());
+            if (!violation.empty()) at = ss.frame();
+        };
+        for (int f = 0; f < o.frames && violation.empty(); ++f) {
+            randomInput(s);
+            s.step();
+            g_soakFrame = s.frame();
+        }
+        nlohmann::json r{{"seed", seed}, {"sub", so.sub}, {"frames", s.frame()}, {"ok", violation.empty()}};
+        if (!violation.empty()) {
+            r["frame"] = at;
+            r["violation"] = violation;
+            ++failures;
+        }
+        out << r.dump() << "\n";
+    }
+    out << "{\"battles\":" << o.battles << ",\"failures\":" << failures << "}\n";
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace lab

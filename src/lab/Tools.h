@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+class Scene;
+
 namespace lab {
 
 struct PlayOptions {
@@ -23,5 +25,9 @@ struct SoakOptions {
 
 int runPlay(const PlayOptions& options, std::ostream& out);
 int runSoak(const SoakOptions& options, std::ostream& out);
+
+// The battle's shared records agree with each other: empty-tile list, platform maps, heroes on
+// their tiles, target lists. Empty when they do, else what is wrong.
+std::string checkInvariants(Scene* scene);
 
 }  // namespace lab

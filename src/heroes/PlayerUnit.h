@@ -1,30 +1,14 @@
 #pragma once
 // The component every hero carries: its stats, merge level, type, side and attack timer, and the
 // operations the battle calls on a hero. The ten hero types derive from it (HeroTypes.h).
+#include "heroes/CachedPtr.h"
 #include "platform/Graphics.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "pools/Pool.h"
 
 class EnemyUnit;
-
-// A pointer to something of the object's own that is looked up at run time. A copy starts empty,
-// so a hero copied from one in use looks up its own instead of keeping its model's.
-template <class T>
-class CachedPtr {
-public:
-    CachedPtr() = default;
-    CachedPtr(const CachedPtr&) {}
-    CachedPtr& operator=(const CachedPtr&) { return *this; }
-    CachedPtr& operator=(T* p) { _p = p; return *this; }
-    T* get() const { return _p; }
-    T* operator->() const { return _p; }
-    explicit operator bool() const { return _p != nullptr; }
-    operator T*() const { return _p; }  // NOLINT(google-explicit-constructor)
-
-private:
-    T* _p = nullptr;
-};
+class AudioSource;
 
 class PlayerUnit : public ComponentT<PlayerUnit> {
 public:
@@ -102,8 +86,18 @@ protected:
     void pushAlongAttack(GameObject* object, float impulse) const;
     // Turns an object's up direction onto attackDirection.
     void faceFlight(GameObject* object) const;
-    // Takes a shot of this type's shot pool and places it at the hero with `harm`.
+    // Takes a shot of this type's shot pool (kept in ObjectPulled) and places it at the hero's
+    // current position with `harm`.
     GameObject* takeShot(int harm);
-    static void playSound(class AudioSource* source);
+    // attackDirection from the standing point to (S.x + xOffset, this side's shot line).
+    void aimAtShotLine(float xOffset);
+    // One shot of a volley fired at this side's shot line; the caller counts and recurses.
+    void fireVolleyShot(float xOffset, bool faceIt);
+    // Super hits the types share. Each multi-projectile one calls itself until superHitsCount
+    // projectiles have left, all in the same frame.
+    void layFieldAhead(int poolIndex, int effectIndex);
+    void aimedBalls(int poolIndex, int effectIndex, AudioSource* lastSound);
+    void arcingSpikes(int poolIndex);
+    static void playSound(AudioSource* source);
     static void playEffect(ParticleEffect* effect);
 };

@@ -1,0 +1,88 @@
+// Types 1 and 2, the fire and frost wizards: a fan volley straight at their side's shot line, and
+// a fire or frost field laid 10 units ahead.
+#include "battle/GameController.h"
+#include "heroes/HeroTypes.h"
+#include "platform/Runtime.h"
+
+namespace {
+// Offsets of the volley by shot index: 0, +outer, -outer, -inner, then +inner.
+float wizardOffset(float k, float outer, float inner) {
+    if (k == 0.0f) return 0.0f;
+    if (k == 1.0f) return outer;
+    if (k == 2.0f) return -outer;
+    if (k == 3.0f) return -inner;
+    return inner;
+}
+
+float shotsForTalent(int talentLvl) { return talentLvl == 0 ? 3.0f : talentLvl == 1 ? 4.0f : 5.0f; }
+}  // namespace
+
+void UnitOne::onEnabled() {
+    _baseHarm = 12;
+    _baseAccuracy = 0.2f;
+    _baseAttackSpeed = 2.9f;
+    _baseSuperHitHarm = 3;
+    _baseSuperHitTime = 3.0f;
+    superHitEffectOnEnemyIndex = 0;
+    indexOnSuperShotsObjectPuller = 0;
+    XSpreadOfSimpleShot1 = 14.0f;
+    XSpreadOfSimpleShot2 = 7.0f;
+    setStartProperties();
+    setUnitTalentLevel(0);
+}
+
+void UnitOne::setUnitTalentLevel(int talentLvl) { simpleShotsCount = shotsForTalent(talentLvl); }
+
+void UnitOne::attackSimple() {
+    fireVolleyShot(wizardOffset(simpleShotsCounter, XSpreadOfSimpleShot1, XSpreadOfSimpleShot2), false);
+    simpleShotsCounter += 1.0f;
+    if (simpleShotsCounter < simpleShotsCount) {
+        attackSimple();
+        return;
+    }
+    simpleShotsCounter = 0.0f;
+    if (Random::range(0, 2) == 1) playSound(GameController::instance->unitShot);
+}
+
+void UnitOne::superHit() {
+    if (isBlocked) return;
+    playEffect(MegaHitEffect.get());
+    playSound(GameController::instance->FireWizardMega);
+    playSound(GameController::instance->FireWizardMegaScream);
+    layFieldAhead(indexOnSuperShotsObjectPuller, superHitEffectOnEnemyIndex);
+}
+
+void UnitTwo::onEnabled() {
+    _baseHarm = 11;
+    _baseAccuracy = 0.2f;
+    _baseAttackSpeed = 2.75f;
+    _baseSuperHitHarm = 0;
+    _baseSuperHitTime = 6.0f;
+    superHitEffectOnEnemyIndex = 1;
+    indexOnSuperShotsObjectPuller = 1;
+    XSpreadOfSimpleShot1 = 14.0f;
+    XSpreadOfSimpleShot2 = 7.0f;
+    setStartProperties();
+    setUnitTalentLevel(0);
+}
+
+void UnitTwo::setUnitTalentLevel(int talentLvl) { simpleShotsCount = shotsForTalent(talentLvl); }
+
+void UnitTwo::attackSimple() {
+    fireVolleyShot(wizardOffset(simpleShotsCounter, XSpreadOfSimpleShot1, XSpreadOfSimpleShot2), false);
+    simpleShotsCounter += 1.0f;
+    if (simpleShotsCounter < simpleShotsCount) {
+        attackSimple();
+        return;
+    }
+    simpleShotsCounter = 0.0f;
+    if (Random::range(0, 2) == 1) playSound(GameController::instance->unitShot);
+}
+
+void UnitTwo::superHit() {
+    if (isBlocked) return;
+    playEffect(MegaHitEffect.get());
+    playSound(GameController::instance->FrostWizardMega);
+    playSound(GameController::instance->FrostWizardMegaScream);
+    layFieldAhead(indexOnSuperShotsObjectPuller, superHitEffectOnEnemyIndex);
+}

@@ -419,7 +419,7 @@ class Pic:
 # Local frame of a standing monster: feet centre at (0, 0), up is -y.
 
 def shadow(p, rx, cx=0.0, y=-2.0):
-    p.fill(ellipse(cx, y, rx, rx * 0.2), OUT, 0.22)
+    p.fill(ellipse(cx, y, rx, min(rx * 0.16, 10)), OUT, 0.22)
 
 
 def limb(p, pts, width, color, shade=True, lw=LW):
@@ -1204,7 +1204,7 @@ def troll(level, sc):
     return p
 
 
-# ---------------------------------------------------------------- output
+# ---------------------------------------------------------------- fitting
 
 LIFEBAR_CLEAR = 0.12   # top share of a regular monster's box kept free for its life bar
 
@@ -1216,14 +1216,524 @@ REGULAR_SCALE = {
 }
 
 
-def fit_below(draw, sc, top):
-    """Draws at the nominal scale, shrinking a little if anything reaches above 'top'."""
+def fit_below(draw, sc, top, margin=2):
+    """Draws at the nominal scale, shrinking a little while anything reaches above 'top'
+    or out of the sides and bottom of the box."""
     while True:
         p = draw(sc)
-        if p.ext[1] >= top or sc < 0.3:
+        x0, y0, x1, y1 = p.ext
+        if (y0 >= top and x0 >= margin and x1 <= p.w - margin and y1 <= p.h - margin) or sc < 0.3:
             return p
         sc -= 0.005
 
+
+
+# ---------------------------------------------------------------- boss pieces
+
+def banner(p, x, bottom, top, flag, emblem=None, pole="#7a4a26", tip=GOLD, w=70, h=96, sg=1):
+    """A war banner: pole, cross bar, a flag with a swallow-tail hem and an emblem."""
+    p.part(ribbon([(x, bottom), (x, top)], 10), pole, light=False, k=3, lw=5)
+    p.part([(x - 8, top + 2), (x, top - 26), (x + 8, top + 2)], tip, light=False, k=2, lw=4.5)
+    fx0, fx1 = (x, x + sg * w) if sg > 0 else (x + sg * w, x)
+    fy = top + 10
+    flag_pts = [(fx0, fy), (fx1, fy), (fx1, fy + h), (fx1 - w * 0.25, fy + h * 0.82), (fx0 + w * 0.5, fy + h),
+                (fx0 + w * 0.25, fy + h * 0.82), (fx0, fy + h)]
+    p.part(flag_pts, flag, k=10)
+    p.part(ribbon([(x - sg * 6, fy), (x + sg * (w + 8), fy)], 8), pole, light=False, k=2, lw=4.5)
+    if emblem:
+        emblem(p, (fx0 + fx1) / 2, fy + h * 0.42, w * 0.3)
+
+
+def crown(p, cx, y, w, h, color=GOLD, gem=CRIMSON, points=5, band=None):
+    """A spiky crown whose band sits on y; gems on the band and the tips."""
+    pts = [(cx - w / 2, y)]
+    for i in range(points):
+        t0 = i / points
+        t1 = (i + 0.5) / points
+        pts += [(cx - w / 2 + w * t0, y - h * 0.45), (cx - w / 2 + w * t1, y - h * (1.0 if i % 2 == 0 or points < 4 else 0.8))]
+    pts += [(cx + w / 2, y - h * 0.45), (cx + w / 2, y)]
+    p.part(pts, color, k=h * 0.18)
+    p.part(rrect(cx - w / 2 - 3, y - h * 0.42, cx + w / 2 + 3, y + 2, 3), band or color, light=False, k=3, lw=4.5)
+    for i in range(3):
+        gx = cx + (i - 1) * w * 0.3
+        p.part(ellipse(gx, y - h * 0.2, h * 0.12, h * 0.11), gem, light=True, k=2, lw=3.5)
+
+
+def fur_mantle(p, cx, y, w, h, color):
+    """A shaggy mantle over the shoulders."""
+    pts = smooth([(cx - w * 0.5, y + h * 0.3), (cx - w * 0.42, y - h * 0.35), (cx, y - h * 0.5),
+                  (cx + w * 0.42, y - h * 0.35), (cx + w * 0.5, y + h * 0.3), (cx + w * 0.2, y + h * 0.55),
+                  (cx, y + h * 0.35), (cx - w * 0.2, y + h * 0.55)], steps=8)
+    p.part(wobble(pts, h * 0.06, 22), color, k=h * 0.18)
+
+
+def skull_emblem(p, x, y, r, color=BONE):
+    p.part(smooth([(x - r, y), (x - r * 0.8, y - r * 0.8), (x, y - r), (x + r * 0.8, y - r * 0.8), (x + r, y),
+                   (x + r * 0.5, y + r * 0.6), (x + r * 0.45, y + r), (x - r * 0.45, y + r), (x - r * 0.5, y + r * 0.6)],
+                  steps=4), color, light=False, k=r * 0.15, lw=4.5)
+    for sg in (-1, 1):
+        p.fill(ellipse(x + sg * r * 0.4, y - r * 0.05, r * 0.25, r * 0.28), OUT)
+    p.fill([(x, y + r * 0.25), (x - r * 0.12, y + r * 0.45), (x + r * 0.12, y + r * 0.45)], OUT)
+    for i in (-1, 0, 1):
+        p.line([(x + i * r * 0.22, y + r * 0.7), (x + i * r * 0.22, y + r * 0.95)], OUT, w=2.5)
+
+
+def fang_emblem(p, x, y, r, color=GOLD):
+    """Two crossed fangs: the goblin horde's mark."""
+    for sg in (-1, 1):
+        pts = smooth([(x + sg * r * 0.9, y - r * 0.9), (x + sg * r * 0.5, y - r), (x - sg * r * 0.1, y + r * 0.2),
+                      (x - sg * r * 0.7, y + r * 1.0), (x - sg * r * 0.05, y + r * 0.55), (x + sg * r * 0.35, y - r * 0.2)],
+                     steps=4)
+        p.part(pts, color, light=False, k=3, lw=4)
+
+
+def crystal_emblem(p, x, y, r, color=ICE):
+    for a in (-50, 0, 50):
+        crystal(p, x, y + r * 0.7, r * 0.45, r * 1.5 * (1 if a == 0 else 0.75), color, a, lw=4)
+
+
+def war_paint_hand(p, x, y, r, color=CRIMSON, op=0.9):
+    """A painted hand print: palm and four fingers."""
+    p.fill(ellipse(x, y, r * 0.55, r * 0.5), color, op)
+    for i, a in enumerate((-40, -14, 12, 38)):
+        ax, ay = x + math.sin(math.radians(a)) * r * 0.5, y - math.cos(math.radians(a)) * r * 0.4
+        bx, by = x + math.sin(math.radians(a)) * r * 1.05, y - math.cos(math.radians(a)) * r * 1.0
+        p.line([(ax, ay), (bx, by)], color, w=r * 0.26, op=op)
+    p.line([(x - r * 0.45, y + r * 0.1), (x - r * 0.95, y - r * 0.25)], color, w=r * 0.26, op=op)
+
+
+def aura(p, pts, layers=(("#2a0826", 0.55, 34), ("#5e0f45", 0.5, 22), ("#9a1f5c", 0.45, 10)), flick=9):
+    """The dark red-purple aura of a final boss: flickering halos stacked behind its silhouette."""
+    for i, (c, op, grow) in enumerate(layers):
+        cx, cy = centroid(pts)
+        x0, y0, x1, y1 = bbox(pts)
+        sx = 1 + 2 * grow / (x1 - x0)
+        sy = 1 + 2 * grow / (y1 - y0)
+        halo = wobble(scale(pts, sx, sy, cx, cy), grow * 0.45 + 4, flick + i * 3, phase=i * 1.7)
+        p.fill(halo, c, op)
+
+
+def wisps(p, spots, color, op=0.85):
+    for (x, y, s) in spots:
+        p.fill(flame(x, y, s * 0.7, s * 1.3, lean=0.05, tongues=2), color, op)
+
+
+# ---------------------------------------------------------------- goblin mini-bosses
+
+def big_goblin_body(p, w, skin=GOB, belly=True, shorts=LEATHER, legs=True):
+    if legs:
+        for sg in (-1, 1):
+            limb(p, [(sg * 18, -58), (sg * 30, -34), (sg * 24, -12)], 20, skin)
+        for sg in (-1, 1):
+            foot = smooth([(sg * 8, -6), (sg * 14, -18), (sg * 34, -17), (sg * 52, -6), (sg * 44, 1), (sg * 12, 1)],
+                          steps=5)
+            p.part(foot if sg > 0 else foot[::-1], skin, light=False, k=5)
+            claws(p, sg * 50, -6, 6, n=2, down=False, spread=0.5)
+    sh = smooth([(-38 * w, -70), (38 * w, -70), (42 * w, -40), (12, -40), (0, -50), (-12, -40), (-42 * w, -40)], steps=3)
+    p.part(sh, shorts, light=False, k=6)
+    torso = smooth([(-30 * w, -122), (30 * w, -122), (42 * w, -98), (46 * w, -72), (36 * w, -52), (-36 * w, -52),
+                    (-46 * w, -72), (-42 * w, -98)], steps=6)
+    p.part(torso, skin, k=12)
+    if belly:
+        p.line(arc(0, -84, 18, 8, 200, 340, 8), shade_of(skin), w=3)
+
+
+def goblin_chieftain():
+    p = Pic(400, 400)
+
+    def draw(sc):
+        p.__init__(400, 400)
+        with p.at(sc, 200, 382):
+            w = 1.38
+            shadow(p, 76)
+            banner(p, -94, -40, -250, CRIMSON, emblem=fang_emblem, sg=-1, w=52, h=84)
+            big_goblin_body(p, w)
+            # red paint stripes across the bare belly
+            for dy in (0, 12):
+                p.line([(-28, -92 + dy), (-6, -86 + dy)], CRIMSON, w=5)
+                p.line([(28, -92 + dy), (6, -86 + dy)], CRIMSON, w=5)
+            p.part(rrect(-46 * w, -70, 46 * w, -57, 5), "#5a3020", shade=False, light=False, lw=4.5)
+            skull_emblem(p, 0, -66, 13, color=GOLD)
+            # left hand grips the banner pole
+            limb(p, [(-32 * w, -112), (-62 * w, -96), (-92, -104)], [19, 18, 16], GOB)
+            p.part(circle(-94, -104, 12.5), GOB, light=False, k=4)
+            limb(p, [(32 * w, -112), (60 * w, -104), (70 * w, -122)], [19, 18, 16], GOB)
+            fur_mantle(p, 0, -116, 118, 40, "#8a5a3a")
+            with p.at(1.08, 0, 10):
+                goblin_head(p, paint=CRIMSON)
+            crown(p, 0, -180, 74, 40)
+            club(p, (70 * w, -122), (100, -222), 8, 19, spikes=6)
+            p.part(circle(70 * w, -120, 13), GOB, light=False, k=4)
+        return p
+    return fit_below(draw, 1.45, 36)
+
+
+def goblin_shaman():
+    p = Pic(400, 400)
+
+    def draw(sc):
+        p.__init__(400, 400)
+        with p.at(sc, 200, 382):
+            shadow(p, 70)
+            robe_c = "#5e7a3a"
+            # staff with a glowing orb, held out to the right
+            sx = 92
+            p.glow(sx, -214, 40, "#d8ff6a", rings=3, op=0.22)
+            p.part(smooth([(sx - 2, 0), (sx + 4, -80), (sx - 4, -150), (sx + 2, -196)], closed=False) and
+                   ribbon([(sx - 2, -6), (sx + 4, -80), (sx - 4, -150), (sx + 2, -196)], 11), "#7a5232", light=False, k=3)
+            for sg in (-1, 1):
+                p.part(ribbon([(sx, -192), (sx + sg * 18, -214), (sx + sg * 10, -236)], [8, 7, 5]), "#7a5232",
+                       light=False, k=2, lw=4.5)
+            p.part(circle(sx + 1, -218, 17), "#e6ff7a", light=WHITE, k=4)
+            skull_emblem(p, sx, -170, 12)
+            for i, (fx, fc) in enumerate(((-10, CRIMSON), (10, GOLD))):
+                p.part(ribbon([(sx, -180), (sx + fx, -146)], 7), fc, light=False, k=2, lw=4)
+            # robe: hunched bell shape
+            robe = smooth([(-40, -124), (40, -124), (58, -70), (70, -6), (30, 0), (0, -8), (-30, 0), (-70, -6),
+                           (-58, -70)], steps=7)
+            for sg in (-1, 1):
+                foot = smooth([(sg * 14, -4), (sg * 20, -14), (sg * 40, -12), (sg * 54, -3), (sg * 46, 2), (sg * 16, 2)],
+                              steps=4)
+                p.part(foot if sg > 0 else foot[::-1], GOB, light=False, k=4)
+            p.part(robe, robe_c, k=14)
+            p.part([(-70, -6), (-58, -26), (-44, -4), (-30, -22), (-14, -2), (0, -20), (14, -2), (30, -22), (44, -4),
+                    (58, -26), (70, -6), (30, 0), (-30, 0)], shade_of(robe_c), shade=False, light=False, lw=4)
+            # white paint runes on the robe
+            for x, y in ((-30, -70), (30, -72), (0, -44)):
+                p.line([(x - 8, y - 8), (x, y + 6), (x + 8, y - 8)], "#f4f0dc", w=4.5)
+            # bone necklace
+            p.line(arc(0, -118, 34, 20, 20, 160, 12), "#7a5232", w=3)
+            for i in range(7):
+                a = math.radians(28 + i * 124 / 6)
+                fang(p, math.cos(a) * 34, -118 + math.sin(a) * 20, 7, 12, up=False, color=IVORY, lw=3)
+            # arms: left hand casts, right hand on the staff
+            limb(p, [(-34, -112), (-62, -98), (-74, -120)], [18, 17, 15], robe_c)
+            p.part(circle(-76, -126, 11), GOB, light=False, k=4)
+            claws(p, -76, -132, 8, n=3, down=False)
+            p.glow(-80, -150, 22, "#d8ff6a", rings=3, op=0.25)
+            for (x, y, r) in ((-88, -160, 5), (-70, -170, 3.5), (-96, -142, 3)):
+                p.part(star(x, y, r * 2, r * 0.8, 4), "#f4ff9a", shade=False, light=False, lw=3)
+            limb(p, [(34, -112), (64, -104), (sx, -118)], [18, 17, 15], robe_c)
+            p.part(circle(sx, -118, 12), GOB, light=False, k=4)
+            # head under a skull mask headdress with feathers
+            for i, (a, c) in enumerate(((-44, CRIMSON), (-22, GOLD), (0, CRIMSON), (22, GOLD), (44, CRIMSON))):
+                fx, fy = math.sin(math.radians(a)) * 10, -180
+                tip = (fx + math.sin(math.radians(a)) * 58, fy - math.cos(math.radians(a)) * 58)
+                feather = ribbon([(fx, fy), ((fx + tip[0]) / 2, (fy + tip[1]) / 2), tip], [4, 16, 3], steps=4)
+                p.part(feather, c, light=False, k=3, lw=4.5)
+                p.line([(fx, fy), tip], shade_of(c), w=2.5)
+            with p.at(1.04, 0, 6):
+                goblin_head(p, eyes="#e6ff7a", glow="#d8ff6a")
+                for sg in (-1, 1):
+                    for dy in (0, 9):
+                        p.line([(sg * 6, -136 + dy), (sg * 30, -142 + dy)], "#f4f0dc", w=3.5)
+            # the mask: a beast skull worn on top of the head
+            with p.at(1.0, 0, 0):
+                skull(p, 0, -190, 22, tusks=False, cracks=False, eye_core="#d8ff6a")
+        return p
+    return fit_below(draw, 1.45, 36)
+
+
+def goblin_brute():
+    p = Pic(400, 400)
+    skin = "#5f9e36"
+
+    def draw(sc):
+        p.__init__(400, 400)
+        with p.at(sc, 200, 382):
+            shadow(p, 90)
+            # two small war flags on the back
+            for sg in (-1, 1):
+                banner(p, sg * 52, -120, -236, CRIMSON, sg=sg, w=40, h=52, tip=IRON)
+            for sg in (-1, 1):
+                limb(p, [(sg * 26, -62), (sg * 38, -34), (sg * 32, -12)], 28, skin)
+                foot = smooth([(sg * 12, -8), (sg * 18, -22), (sg * 44, -21), (sg * 62, -8), (sg * 54, 2), (sg * 16, 2)],
+                              steps=5)
+                p.part(foot if sg > 0 else foot[::-1], skin, light=False, k=6)
+                claws(p, sg * 60, -7, 7, n=2, down=False, spread=0.5)
+            p.part(smooth([(-56, -76), (56, -76), (60, -40), (14, -40), (0, -52), (-14, -40), (-60, -40)], steps=3),
+                   "#6a4430", light=False, k=6)
+            torso = smooth([(-50, -150), (50, -150), (76, -120), (70, -84), (50, -60), (-50, -60), (-70, -84),
+                            (-76, -120)], steps=6)
+            p.part(torso, skin, k=14)
+            # chest muscles and the red hand print
+            for sg in (-1, 1):
+                p.line(arc(sg * 22, -118, 22, 12, 20 if sg < 0 else 20, 160, 8), shade_of(skin), w=4)
+            war_paint_hand(p, -18, -100, 20)
+            for dy in (0, 12):
+                p.line([(16, -96 + dy), (44, -102 + dy)], CRIMSON, w=6, op=0.9)
+            p.part(rrect(-62, -78, 62, -64, 5), "#4a2c20", shade=False, light=False, lw=4.5)
+            p.part(circle(0, -71, 9), IRON, light=False, k=2, lw=4)
+            # huge arms and a tree-trunk club held across the body
+            limb(p, [(-52, -140), (-86, -114), (-74, -76)], [32, 30, 26], skin)
+            limb(p, [(52, -140), (94, -150), (72, -190)], [32, 30, 26], skin)
+            for sg in (-1, 1):
+                p.part(ribbon([(sg * 30, -130), (sg * 80, -140)], 12), "#6a4430", light=False, k=3, lw=4.5)
+                for i in range(3):
+                    fang(p, sg * (56 + i * 10), -148, 9, 14, color=IRON)
+                p.part(ellipse(sg * 60, -140, 28, 16, sg * 14), IRON, k=6)
+            club(p, (-74, -74), (108, -228), 12, 28, wood="#9a6236", spikes=8)
+            p.part(circle(-74, -74, 17), skin, light=False, k=5)
+            p.part(circle(70, -192, 17), skin, light=False, k=5)
+            # small head sunk between the shoulders, iron jaw, war paint
+            with p.at(0.98, 0, 10):
+                goblin_head(p, skin=skin, eyes="#ffd23a", paint=CRIMSON, ear_len=0.7)
+                jaw = smooth([(-34, -132), (34, -132), (28, -114), (0, -108), (-28, -114)], steps=4)
+                p.part(jaw, IRON, k=4)
+                for x in (-18, -6, 6, 18):
+                    rivets(p, [(x, -122)], r=2.2)
+            helm = smooth([(-44, -164), (-38, -190), (0, -202), (38, -190), (44, -164), (0, -172)], steps=6)
+            p.part(helm, DARK_IRON, k=8)
+            for x in (-22, 0, 22):
+                fang(p, x, -192 + abs(x) * 0.3, 10, 18, color=IRON)
+            p.part(ribbon([(-46, -166), (0, -174), (46, -166)], 10), shade_of(DARK_IRON), light=False, k=3, lw=4.5)
+        return p
+    return fit_below(draw, 1.4, 36)
+
+
+# ---------------------------------------------------------------- skeleton mini-bosses
+
+BRONZE = "#d0903a"
+
+
+def big_skeleton_legs(p, w, hips=-62, armour=RUST_IRON):
+    for sg in (-1, 1):
+        bone(p, (sg * 18, hips + 2), (sg * 24, -34), 13 * w)
+        bone(p, (sg * 24, -34), (sg * 21, -12), 12 * w)
+        p.part(rrect(sg * 23 - 13, -40, sg * 23 + 13, -16, 5), armour, light=False, k=3, lw=4.5)
+        foot = smooth([(sg * 6, -4), (sg * 12, -16), (sg * 32, -15), (sg * 44, -4), (sg * 36, 1), (sg * 8, 1)], steps=4)
+        p.part(foot if sg > 0 else foot[::-1], BONE, light=False, k=4, lw=5)
+
+
+def bone_chieftain():
+    p = Pic(400, 400)
+
+    def draw(sc):
+        p.__init__(400, 400)
+        with p.at(sc, 200, 382):
+            w = 1.3
+            shadow(p, 76)
+            banner(p, -96, -40, -246, RAG, emblem=skull_emblem, sg=-1, w=54, h=86, tip=BRONZE, pole="#5a3a2a")
+            big_skeleton_legs(p, 1.0)
+            pelvis(p, 0, -62, 30 * w)
+            rag_skirt(p, -70, 36 * w, -28, RAG, teeth=6)
+            plate = smooth([(-36 * w, -124), (36 * w, -124), (44 * w, -94), (36 * w, -70), (0, -64), (-36 * w, -70),
+                            (-44 * w, -94)], steps=5)
+            p.part(plate, RUST_IRON, k=10)
+            rust_spots(p, [(-20, -108, 8), (18, -86, 10), (26, -112, 6), (-12, -82, 6)])
+            skull_emblem(p, 0, -100, 14, color=BONE)
+            p.part(rrect(-38 * w, -74, 38 * w, -62, 4), "#4a2a20", shade=False, light=False, lw=4.5)
+            p.part(rrect(-8, -76, 8, -60, 3), BRONZE, light=False, k=2, lw=4)
+            # left hand on the banner pole, right hand with a rust cleaver
+            bone(p, (-34 * w, -116), (-62 * w, -96), 11)
+            bone(p, (-62 * w, -96), (-92, -108), 10)
+            bone_hand(p, -94, -108, 11)
+            bone(p, (34 * w, -116), (60 * w, -100), 11)
+            bone(p, (60 * w, -100), (70, -120), 10)
+            fur_mantle(p, 0, -122, 124, 40, "#5a4a44")
+            for sg in (-1, 1):
+                p.part(ellipse(sg * 46 * w, -120, 24, 16, sg * 12), RUST_IRON, k=6)
+                fang(p, sg * 52 * w, -130, 10, 18, color="#cfc6b4")
+            skull(p, 0, -158, 40, eye_core=EMBER)
+            crown(p, 0, -194, 70, 36, color=BRONZE, gem=CRIMSON)
+            # a broad cleaver: wide blade, square tip
+            gx, gy = 70, -122
+            p.part(ribbon([(gx, gy + 16), (gx + 6, gy - 30)], 11), "#4a2a20", light=False, k=3, lw=5)
+            cleaver = [(gx - 10, gy - 28), (gx + 16, gy - 34), (gx + 40, gy - 118), (gx + 6, gy - 124), (gx - 14, gy - 96)]
+            p.part(cleaver, "#a98a78", k=8)
+            p.line([(gx + 30, gy - 112), (gx + 10, gy - 40)], "#e0cdbd", w=4)
+            rust_spots(p, [(gx + 4, gy - 70, 6), (gx + 16, gy - 100, 5)])
+            p.fill(circle(gx + 6, gy - 108, 5), OUT)
+            bone_hand(p, gx, gy, 11)
+        return p
+    return fit_below(draw, 1.42, 36)
+
+
+def bone_shaman():
+    p = Pic(400, 400)
+    robe_c = "#6e2f2a"
+
+    def draw(sc):
+        p.__init__(400, 400)
+        with p.at(sc, 200, 382):
+            shadow(p, 72)
+            sx = 96
+            # staff topped with a horned skull and ghost fire
+            p.part(ribbon([(sx, -4), (sx - 4, -120), (sx + 2, -196)], 11), "#4a3428", light=False, k=3)
+            p.glow(sx, -236, 38, GHOST, rings=3, op=0.2)
+            p.part(flame(sx, -214, 40, 58, tongues=3), GHOST, shade="#1fa88a", light=False, k=6, lw=4.5)
+            for sg in (-1, 1):
+                horn(p, sx + sg * 10, -206, sg, 22, "#d8cba8")
+            skull(p, sx, -202, 15, tusks=False, cracks=False, eye_halo=GHOST)
+            # robe
+            robe = smooth([(-42, -130), (42, -130), (60, -70), (74, -4), (0, -10), (-74, -4), (-60, -70)], steps=7)
+            p.part(robe, robe_c, k=16)
+            hem = [(-74, -4), (-62, -24), (-48, -2), (-32, -22), (-16, 0), (0, -20), (16, 0), (32, -22), (48, -2),
+                   (62, -24), (74, -4), (0, 6)]
+            p.part(hem, shade_of(robe_c), shade=False, light=False, lw=4)
+            # ghost-fire runes painted down the front
+            p.glow(0, -72, 30, GHOST, rings=2, op=0.16)
+            for x, y in ((0, -98), (-30, -58), (30, -58), (0, -38)):
+                p.line([(x, y - 10), (x - 7, y), (x + 7, y), (x, y + 10)], GHOST, w=4.5)
+            # skull necklace
+            p.line(arc(0, -124, 36, 22, 20, 160, 12), "#4a3428", w=3)
+            for i in range(5):
+                a = math.radians(36 + i * 108 / 4)
+                skull_emblem(p, math.cos(a) * 36, -124 + math.sin(a) * 22 + 4, 7)
+            # sleeves and bone hands: left hand conjures, right holds the staff
+            limb(p, [(-36, -120), (-66, -100), (-78, -126)], [22, 20, 18], robe_c)
+            p.glow(-82, -158, 24, GHOST, rings=3, op=0.25)
+            bone_hand(p, -80, -132, 10, up=True)
+            wisps(p, [(-90, -160, 18), (-70, -176, 12), (-98, -186, 9)], GHOST)
+            limb(p, [(36, -120), (70, -104), (sx, -122)], [22, 20, 18], robe_c)
+            bone_hand(p, sx, -122, 10)
+            # hood with a skull inside and an antler crown on top
+            for sg in (-1, 1):
+                ant = [(sg * 18, -196), (sg * 34, -222), (sg * 30, -246)]
+                p.part(ribbon(ant, [10, 8, 4]), "#d8cba8", light=False, k=2, lw=4.5)
+                p.part(ribbon([(sg * 31, -228), (sg * 50, -240)], [6, 3]), "#d8cba8", light=False, k=1, lw=4)
+                p.part(ribbon([(sg * 24, -208), (sg * 44, -212)], [6, 3]), "#d8cba8", light=False, k=1, lw=4)
+            hood = smooth([(-50, -118), (-54, -170), (-34, -206), (0, -218), (34, -206), (54, -170), (50, -118),
+                           (0, -126)], steps=7)
+            p.part(hood, robe_c, k=12)
+            p.fill(smooth([(-34, -130), (-38, -170), (0, -198), (38, -170), (34, -130), (0, -136)], steps=6), "#2a1414")
+            skull(p, 0, -160, 30, tusks=True, cracks=False, eye_halo=GHOST)
+        return p
+    return fit_below(draw, 1.42, 36)
+
+
+def bone_brute():
+    p = Pic(400, 400)
+
+    def draw(sc):
+        p.__init__(400, 400)
+        with p.at(sc, 200, 382):
+            shadow(p, 92)
+            big_skeleton_legs(p, 1.35, hips=-70)
+            pelvis(p, 0, -72, 46)
+            rag_skirt(p, -80, 50, -36, RAG, teeth=6)
+            ribcage(p, 0, -168, -92, 62)
+            for y in (-92, -84):
+                p.part(rrect(-8, y - 4, 8, y + 4, 3), BONE, light=False, k=2, lw=4)
+            # rusted plates bolted to the ribs, a chain across
+            p.part(smooth([(-58, -160), (-20, -166), (-16, -124), (-52, -118)], steps=3), RUST_IRON, k=6)
+            rivets(p, [(-46, -154), (-26, -156), (-24, -132), (-46, -128)], color="#d9a47a")
+            chain = [(-62, -168 + i * 12) if False else (-60 + i * 16, -168 + i * 9) for i in range(9)]
+            for i, (x, y) in enumerate(chain):
+                if i % 2:
+                    p.shape(ellipse(x, y, 9, 5, 30), "#8a8a8a", lw=4)
+                else:
+                    p.hole(ellipse(x, y, 9, 6, 30), ellipse(x, y, 4, 2, 30), "#8a8a8a")
+                    p.outline(ellipse(x, y, 9, 6, 30), lw=3.5)
+            # arms: thick bones, one fist down, one hand on the maul over the shoulder
+            bone(p, (-62, -160), (-92, -120), 18)
+            bone(p, (-92, -120), (-88, -84), 16)
+            p.part(ellipse(-88, -72, 18, 16), BONE, light=False, k=5)
+            for i in (-1, 0, 1):
+                p.line([(-88 + i * 9, -62), (-90 + i * 11, -50)], OUT, w=11)
+                p.line([(-88 + i * 9, -62), (-90 + i * 11, -50)], BONE, w=6)
+            bone(p, (62, -160), (96, -140), 18)
+            bone(p, (96, -140), (80, -186), 16)
+            for sg in (-1, 1):
+                p.part(ellipse(sg * 64, -164, 32, 20, sg * 16), RUST_IRON, k=7)
+                for i in range(3):
+                    fang(p, sg * (54 + i * 12), -178 + i * 2, 10, 18, color="#cfc6b4")
+                rust_spots(p, [(sg * 60, -164, 7)])
+            # the maul: a rusted anchor-like hammer resting on the shoulder
+            mx, my = 120, -236
+            p.part(ribbon([(80, -186), (40, -150), (mx - 10, my + 20)], 14) if False else
+                   ribbon([(30, -130), (mx - 6, my + 20)], 14), "#5a3a2a", light=False, k=4, lw=5)
+            head = rotate(rrect(mx - 40, my - 24, mx + 30, my + 22, 8), 32, mx - 5, my)
+            p.part(head, "#8e6a5a", k=10)
+            rust_spots(p, [(mx - 16, my - 4, 9), (mx + 6, my + 10, 7)])
+            rivets(p, rotate([(mx - 30, my - 12), (mx + 20, my - 12), (mx - 30, my + 12), (mx + 20, my + 12)], 32,
+                             mx - 5, my), color="#d9a47a")
+            bone_hand(p, 80, -188, 14)
+            # big skull, red war-paint hand on the brow
+            skull(p, 0, -206, 38, eye_core=EMBER)
+            war_paint_hand(p, 0, -226, 12, op=0.85)
+        return p
+    return fit_below(draw, 1.35, 36)
+
+
+def bone_beast():
+    """A skeletal war boar, head-on, with a raider's banner on its back."""
+    p = Pic(400, 400)
+
+    def draw(sc):
+        p.__init__(400, 400)
+        with p.at(sc, 200, 382):
+            shadow(p, 110)
+            banner(p, 74, -150, -222, RAG, emblem=skull_emblem, sg=1, w=46, h=62, tip=BRONZE, pole="#5a3a2a")
+            # the back: armoured saddle mass with bone spines
+            back = smooth([(-110, -110), (-96, -170), (-40, -196), (40, -196), (96, -170), (110, -110), (80, -70),
+                           (-80, -70)], steps=7)
+            for i, x in enumerate((-60, -30, 0, 30, 60)):
+                fang(p, x, -188 + abs(x) * 0.12, 16, 34 - abs(x) * 0.15, color=BONE, lw=4.5)
+            p.part(back, RUST_IRON, k=14)
+            rust_spots(p, [(-70, -140, 10), (64, -150, 9), (-30, -176, 7), (40, -120, 8)])
+            rivets(p, [(-88, -128), (88, -128), (-60, -176), (60, -176)], color="#d9a47a")
+            for sg in (-1, 1):
+                for i in range(3):
+                    y = -146 + i * 20
+                    p.line(arc(sg * 104, y, 16, 10, 90 - sg * 80, 90 + sg * 80, 6), BONE, w=8)
+            # front legs: heavy bones in rusted greaves, cloven hooves
+            for sg in (-1, 1):
+                bone(p, (sg * 64, -110), (sg * 72, -52), 24)
+                bone(p, (sg * 72, -52), (sg * 66, -18), 20)
+                p.part(rrect(sg * 70 - 17, -66, sg * 70 + 17, -30, 6), RUST_IRON, light=False, k=4, lw=5)
+                rivets(p, [(sg * 70, -48)], color="#d9a47a")
+                hoof = smooth([(sg * 44, 0), (sg * 46, -22), (sg * 86, -22), (sg * 90, 0)], steps=3)
+                p.part(hoof if sg > 0 else hoof[::-1], "#3a3034", light=False, k=4)
+                p.line([(sg * 67, -18), (sg * 67, 0)], OUT, w=4)
+            # boar skull, snout pointing at us
+            for sg in (-1, 1):
+                ear = [(sg * 40, -176), (sg * 88, -206), (sg * 70, -150)]
+                p.part(smooth(ear if sg > 0 else ear[::-1], steps=4), "#7a4a3a", light=False, k=5)
+                p.line([(sg * 70, -190), (sg * 76, -180)], OUT, w=3)
+            cran = smooth([(-62, -172), (0, -188), (62, -172), (76, -132), (54, -100), (40, -66), (-40, -66), (-54, -100),
+                           (-76, -132)], steps=7)
+            p.part(cran, BONE, k=14)
+            # a rusted face plate with a spike
+            chanfron = smooth([(-22, -186), (22, -186), (18, -146), (0, -132), (-18, -146)], steps=4)
+            p.part(chanfron, RUST_IRON, k=5)
+            p.shape([(-7, -188), (0, -222), (7, -188)], "#cfc6b4", lw=4.5)
+            rivets(p, [(-12, -174), (12, -174), (0, -146)], color="#d9a47a")
+            for sg in (-1, 1):
+                ex = sg * 42
+                sock = smooth([(ex - sg * 18, -146), (ex + sg * 18, -158), (ex + sg * 20, -132), (ex, -124),
+                               (ex - sg * 16, -132)], steps=4)
+                p.fill(sock, OUT)
+                p.glow(ex, -140, 15, EMBER, rings=3, op=0.38)
+                p.fill(circle(ex, -140, 5.5), "#ffd27a")
+                # heavy brow ridge slanting down to the face plate: the scowl
+                ridge = [(sg * 20, -150), (sg * 66, -170), (sg * 64, -160), (sg * 22, -140)]
+                p.part(ridge if sg > 0 else ridge[::-1], shade_of(BONE), shade=False, light=False, lw=4.5)
+            # tusks sweep up outside the head
+            for sg in (-1, 1):
+                t = ribbon([(sg * 28, -62), (sg * 80, -68), (sg * 116, -106), (sg * 118, -164)], [22, 19, 11, 2], steps=6)
+                p.part(t, "#f7d98c", light=False, k=4, lw=5.5)
+                for f in (0.35, 0.55):
+                    i = int(f * len(t) / 2)
+                    p.line([t[i], t[len(t) - 1 - i]], "#d8c8a0", w=3)
+            p.line([(-52, -120), (-44, -108), (-54, -96)], OUT, w=3)
+            # long snout with nostril holes, open jaws
+            snout = smooth([(-30, -116), (30, -116), (40, -92), (34, -78), (-34, -78), (-40, -92)], steps=5)
+            p.part(snout, BONE, light=False, k=6)
+            for sg in (-1, 1):
+                p.fill([(sg * 6, -100), (sg * 20, -104), (sg * 14, -88)], OUT)
+            p.fill(smooth([(-36, -76), (36, -76), (30, -50), (0, -44), (-30, -50)], steps=5), MOUTH)
+            p.outline(smooth([(-36, -76), (36, -76), (30, -50), (0, -44), (-30, -50)], steps=5), lw=5)
+            for i in range(7):
+                x = -27 + i * 9
+                fang(p, x, -76, 8, -10 if i % 3 else -14, up=False, lw=3)
+            for x in (-20, -8, 8, 20):
+                fang(p, x, -48, 8, 10, up=True, lw=3)
+        return p
+    return fit_below(draw, 1.5, 36)
+
+
+# ---------------------------------------------------------------- output
 
 def regular_monsters():
     fams = {0: goblin, 1: skeleton, 2: troll}

@@ -553,7 +553,7 @@ def deco_meadow(p, w, r, taken):
 
 
 def deco_steppe(p, w, r, taken):
-    base = "#d0ac62"
+    base = "#c9a864"
     line = mix(base, OUTLINE, 0.35)
     # dry cracked earth patches
     for (x, y) in scatter(r, 9, 360, taken, 90):
@@ -567,7 +567,7 @@ def deco_steppe(p, w, r, taken):
         w.flush()
     for (x, y) in scatter(r, 30, 180, taken, 15):
         # fallen leaves
-        col = r.choice(("#db7d38", "#c85a30", "#e8a440"))
+        col = mix(r.choice(("#db7d38", "#c85a30", "#e8a440")), base, 0.3)
         a = r.uniform(0, 360)
         leaf = rotate([(x - 10, y), (x, y - 5), (x + 10, y), (x, y + 5)], a, x, y)
         w.add(smooth(leaf, True, 3), fill=col, stroke=line, sw=2)
@@ -578,12 +578,12 @@ def deco_steppe(p, w, r, taken):
         w.flush()
     for (x, y) in scatter(r, 5, 500, taken, 50):
         # small autumn bush
-        col = r.choice(("#d9722f", "#c4532c", "#e09a35"))
-        w.add(ellipse(x + 4, y + 22, 40, 11), fill="#000000", op=0.12)
-        bush = blob(x, y, 38, 26, r, 0.18, 8)
+        col = mix(r.choice(("#d9722f", "#c4532c", "#e09a35")), base, 0.45)
+        w.add(ellipse(x + 3, y + 16, 30, 8), fill="#000000", op=0.1)
+        bush = blob(x, y, 28, 19, r, 0.18, 8)
         w.add(bush, fill=col, stroke=line, sw=3)
-        w.add(clip(bush, rect(x - 60, y + 6, x + 60, y + 60)), fill=shade(col, 0.2))
-        w.add(blob(x - 12, y - 10, 13, 7, r, 0.2, 6), fill=light(col, 0.35))
+        w.add(clip(bush, rect(x - 60, y + 5, x + 60, y + 60)), fill=shade(col, 0.15))
+        w.add(blob(x - 9, y - 7, 10, 5, r, 0.2, 6), fill=light(col, 0.3))
         w.flush()
     for (x, y) in scatter(r, 7, 420, taken, 45):
         # dry shrub: a few bare twigs
@@ -603,8 +603,8 @@ def deco_frontier(p, w, r, taken):
     snow = "#e6eef0"
     # snow lying in flat patches: wavy edge, a cold shade under its far edge, grass poking
     # through; colours are mixed with the ground beforehand so the patches stay low in contrast
-    body, cold, halo = mix(base, snow, 0.62), mix(base, "#a3b8c4", 0.55), mix(base, snow, 0.28)
-    for (x, y) in scatter(r, 8, 360, taken, 150):
+    body, cold, halo = mix(base, snow, 0.55), mix(base, "#a3b8c4", 0.48), mix(base, snow, 0.25)
+    for (x, y) in scatter(r, 7, 380, taken, 150):
         rx, ry = r.uniform(120, 190), r.uniform(55, 85)
         pts = blob(x, y, rx, ry, r, 0.28, 13, r.uniform(-12, 12))
         w.add(scale(pts, 1.08, 1.14, x, y), fill=halo, op=0.8)
@@ -658,7 +658,7 @@ def deco_frontier(p, w, r, taken):
 def grounds():
     ground("00", "#7dbf55", [("#6cae49", 7, 260, 0.9), ("#8ecb62", 7, 220, 0.9), ("#a3cf5c", 5, 140, 0.5)],
            deco_meadow, 100)
-    ground("01", "#d0ac62", [("#c09850", 7, 260, 0.9), ("#dcbf7a", 7, 220, 0.9), ("#c6a158", 5, 140, 0.6)],
+    ground("01", "#c9a864", [("#b9974f", 7, 260, 0.9), ("#d6bb7c", 7, 220, 0.9), ("#b3995a", 5, 160, 0.6)],
            deco_steppe, 101)
     ground("02", "#5f7468", [("#54675c", 7, 260, 0.9), ("#6f7f63", 6, 200, 0.7), ("#5d5d4c", 6, 120, 0.5)],
            deco_frontier, 102)
@@ -739,7 +739,7 @@ def particles():
     # smoke: a cluster of puffs
     p = new()
     for x, y, r_ in ((24, 36, 16), (40, 34, 15), (32, 24, 15), (33, 40, 13)):
-        for f, op in ((1.0, 0.16), (0.82, 0.22), (0.62, 0.3)):
+        for f, op in ((1.0, 0.22), (0.8, 0.3), (0.6, 0.4)):
             p.circle(x, y, r_ * f, G, op=op)
     p.save("particles/smoke.svg")
 

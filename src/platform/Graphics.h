@@ -56,6 +56,7 @@ public:
     static Sprite* sprite(const std::string& folder, const std::string& name);
     static std::string soundPath(const std::string& name);  // assets/sounds/<name>.wav
     static std::string fontPath();                          // DejaVu Sans
+    static std::string boldFontPath();                      // DejaVu Sans Bold, else fontPath()
 };
 
 // Named float properties handed to a renderer's material, such as "_Fill".
@@ -83,6 +84,7 @@ public:
     // Offset and extra scale applied when drawing only (the animator's shake), not to bounds.
     Vec2 visualOffset;
     float visualScale = 1.0f;
+    float visualRotation = 0.0f;  // degrees, added to the transform's (the animator's spin)
 
     // "_Fill": when set, only that fraction of the sprite is drawn, from the left.
     void getPropertyBlock(MaterialPropertyBlock& out) const { out = _block; }
@@ -132,6 +134,9 @@ public:
     };
     const std::vector<Particle>& particles() const { return _particles; }
     Sprite* sprite() const;
+    // A particle's drawn size (world units) and colour at its age.
+    float sizeAt(const Particle& p) const;
+    Color colorAt(const Particle& p) const;
 
     void onEnabled() override;
     void onDisabled() override;
@@ -200,6 +205,10 @@ public:
     Vec2 worldToScreen(Vec2 world) const;
     float visibleHeight() const { return orthographicSize * 2.0f; }
     float visibleWidth() const;
+
+    // The first enabled camera of a scene becomes its main camera.
+    void onEnabled() override;
+    void onDisabled() override;
 };
 
 // The size of the game's viewport in pixels (the letterboxed area of the window; the reference

@@ -90,7 +90,8 @@ private:
     float _value = 0.0f;
 };
 
-// A closed box showing the chosen option; pressed, it lists every option below it.
+// A closed box showing the chosen option; pressed, it lists every option below it. The renderer
+// draws the caption and the list itself.
 class Dropdown : public ComponentT<Dropdown> {
 public:
     std::vector<std::string> options;
@@ -110,8 +111,13 @@ private:
 
 // Hit-testing of presses on interface objects, topmost first.
 namespace ui {
-// Canvas point for a screen point (pixels, lower-left origin).
+// Canvas point for a screen point (pixels, lower-left origin), and back.
 Vec2 screenToCanvas(Vec2 screen, const CanvasScaler* scaler);
+Vec2 canvasToScreen(Vec2 canvas, const CanvasScaler* scaler);
+// The scene's active canvases in drawing order (sortingOrder, then registration order).
+std::vector<Canvas*> sortedCanvases(Scene& scene);
+// The scaler of the canvas an interface object hangs from (nullptr: the default 1080 x 2340).
+const CanvasScaler* scalerOf(const GameObject* object);
 // The interface object that takes a press at a canvas point, or nullptr.
 GameObject* pick(Scene& scene, Vec2 screen);
 // The open list of a dropdown shows its options below the closed box, one box height each.

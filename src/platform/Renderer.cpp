@@ -1,0 +1,866 @@
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/UI.h"
+
+namespace {
+
+constexpr int kLogicalW = 1080;
+constexpr int kLogicalH = 2340;
+constexpr int kMaxTextureSide = 4096;
+// A cached raster is kept until the drawn size outgrows it by this factor.
+constexpr float kRegrowFactor = 1.5f;
+constexpr float kRasterHeadroom = 1.25f;
+
+uint64_t g_nextRendererId = 1;
+
+Uint8 to8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color toSdl(Color c) { return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)}; }
+
+// Darker and greyer: how a button that cannot be pressed looks.
+Color dulled(Color c) {
+    const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    auto mix = [grey](float v) { return (v + (grey - v) * 0.6f) * 0.6f; };
+    return {mix(c.r), mix(c.g), mix(c.b), c.a};
+}
+
+// The rasterised picture of one sprite for one renderer; a texture dies with its renderer,
+// so the cache frees it only while that renderer still lives.
+struct SpriteTexture {
+    uint64_t rendererId = 0;
+    std::weak_ptr<bool> rendererAlive;
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* grey = nullptr;  // made on first need
+    bool greyFailed = false;
+    int w = 0, h = 0;
+    bool failed = false;
+    ~SpriteTexture() {
+        auto alive = rendererAlive.lock();
+        if (!alive || !*alive) return;
+        if (texture) SDL_DestroyTexture(texture);
+        if (grey) SDL_DestroyTexture(grey);
+    }
+};
+
+SDL_Surface* rasterise(const Sprite& s, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromFile(s.path().c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!raw) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    return argb;
+}
+
+void desaturate(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            const float r = static_cast<float>((p >> 16) & 0xFF), g = static_cast<float>((p >> 8) & 0xFF),
+                        b = static_cast<float>(p & 0xFF);
+            const float grey = 0.3f * r + 0.59f * g + 0.11f * b;
+            auto mix = [grey](float v) { return static_cast<Uint32>(std::clamp(v + (grey - v) * 0.6f, 0.0f, 255.0f)); };
+            row[x] = (p & 0xFF000000u) | (mix(r) << 16) | (mix(g) << 8) | mix(b);
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+struct TextLine {
+    SDL_Texture* fill = nullptr;
+    SDL_Texture* outline = nullptr;
+    int w = 0, h = 0;    // fill, device pixels
+    int ow = 0, oh = 0;  // outline
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    int lineSkip = 0;
+    int outlinePx = 0;
+    unsigned long lastUsed = 0;
+};
+
+struct TextStyle {
+    float emPx;  // logical pixels
+    Color color;
+    TextLabel::Align align = TextLabel::Align::Center;
+    bool bold = false;
+    bool outline = false;
+};
+
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
+        : _window(window), _r(renderer), _surface(surface) {
+        _ttf = TTF_Init() == 0;  // counted: every renderer pairs it with its TTF_Quit
+        if (!_ttf) SDL_Log("Orvel: TTF_Init failed: %s", SDL_GetError());
+        SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetLogicalSize(_r, kLogicalW, kLogicalH);
+        Screen::setSize(kLogicalW, kLogicalH);
+    }
+
+    ~SdlRenderer() override {
+        for (auto& [k, layout] : _text) freeLayout(layout);
+        _text.clear();
+        for (auto& [k, f] : _fonts) TTF_CloseFont(f);
+        _fonts.clear();
+        *_alive = false;  // sprite caches must not touch textures SDL frees below
+        SDL_DestroyRenderer(_r);
+        if (_surface) SDL_FreeSurface(_surface);
+        if (_window) SDL_DestroyWindow(_window);
+        if (_ttf) TTF_Quit();
+    }
+
+    bool pollEvents() override;
+    void draw(Scene& scene) override;
+    void present() override { SDL_RenderPresent(_r); }
+    bool saveScreenshot(const std::string& pngPath) override;
+
+private:
+    // ---- helpers: coordinates ----
+    static float flipY(float y) { return static_cast<float>(Screen::height()) - y; }
+
+    // ---- helpers: textures ----
+    SpriteTexture* textureFor(const Sprite& s, float devicePxPerUnit);
+    SDL_Texture* greyFor(const Sprite& s, SpriteTexture& t);
+
+    // ---- world ----
+    void drawSprite(const SpriteRenderer& sr, const Camera& cam);
+    void drawParticles(const ParticleEffect& pe, const Camera& cam);
+    void drawTrail(const TrailRenderer& tr, const Camera& cam);
+
+    // ---- interface ----
+    struct CanvasView {
+        const CanvasScaler* scaler = nullptr;
+        float scale = 1.0f;  // logical pixels per canvas pixel
+    };
+    SDL_FRect toScreenRect(Rect canvasRect, const CanvasView& v) const;
+    void drawCanvas(Canvas& canvas);
+    void drawUiObject(GameObject* o, const CanvasView& v);
+    void drawImage(const Image& img, SDL_FRect rect, bool dull, Image::Fill fill, float amount);
+    void drawQuadTexture(SDL_Texture* tex, SDL_FRect src01, SDL_FRect dst, Color c);
+    void drawRadial(SDL_Texture* tex, SDL_FRect dst, float amount, Color c);
+    void drawFlat(SDL_FRect rect, Color c);
+    void drawText(const std::string& text, SDL_FRect rect, const TextStyle& style);
+    void drawOpenList(const Dropdown& d, const CanvasView& v);
+
+    TTF_Font* font(int px, bool bold);
+    TextLayout& layoutFor(const std::string& text, int px, bool bold, bool outline, int wrapPx);
+    static void freeLayout(TextLayout& l) {
+        for (auto& line : l.lines) {
+            if (line.fill) SDL_DestroyTexture(line.fill);
+            if (line.outline) SDL_DestroyTexture(line.outline);
+        }
+        l.lines.clear();
+    }
+    void purgeText();
+
+    SDL_Window* _window;
+    SDL_Renderer* _r;
+    SDL_Surface* _surface;
+    bool _ttf = false;
+    uint64_t _id = g_nextRendererId++;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    float _pxScale = 1.0f;  // device pixels per logical pixel
+    unsigned long _frame = 0;
+    bool _mouseDown = false;
+
+    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::unordered_map<std::string, TextLayout> _text;
+
+    struct Drawable {
+        int order;
+        int kind;  // 0 sprite, 1 particles, 2 trail
+        const Component* c;
+    };
+    std::vector<Drawable> _drawables;
+    std::unordered_map<const Image*, float> _sliderFill;
+    std::vector<const Image*> _dull;
+    std::vector<std::pair<const Dropdown*, CanvasView>> _openLists;
+    std::vector<SDL_Vertex> _verts;
+    std::vector<int> _indices;
+};
+
+// ---- textures -------------------------------------------------------------------------------
+
+SpriteTexture* SdlRenderer::textureFor(const Sprite& s, float devicePxPerUnit) {
+    auto* cached = static_cast<SpriteTexture*>(s.texture.get());
+    if (cached && cached->rendererId == _id) {
+        if (cached->failed) return nullptr;
+        const bool atCap = cached->w >= kMaxTextureSide || cached->h >= kMaxTextureSide;
+        if (devicePxPerUnit <= s.textureScale * kRegrowFactor || atCap) return cached;
+    }
+    const Vec2 size = s.size();
+    if (size.x <= 0.0f || size.y <= 0.0f) return nullptr;
+    float scale = std::max(devicePxPerUnit * kRasterHeadroom, 1.0f);
+    if (cached && cached->rendererId == _id) scale = std::max(scale, s.textureScale);
+    scale = std::min(scale, static_cast<float>(kMaxTextureSide) / std::max(size.x, size.y));
+    const int w = std::max(1, static_cast<int>(std::ceil(size.x * scale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(size.y * scale)));
+
+    auto entry = std::make_shared<SpriteTexture>();
+    entry->rendererId = _id;
+    entry->rendererAlive = _alive;
+    entry->w = w;
+    entry->h = h;
+    SDL_Surface* surf = rasterise(s, w, h);
+    if (surf) {
+        entry->texture = SDL_CreateTextureFromSurface(_r, surf);
+        SDL_FreeSurface(surf);
+    }
+    if (!entry->texture) {
+        SDL_Log("Orvel: cannot draw sprite %s: %s", s.path().c_str(), SDL_GetError());
+        entry->failed = true;
+    } else {
+        SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
+    }
+    s.texture = entry;
+    s.textureScale = scale;
+    return entry->failed ? nullptr : entry.get();
+}
+
+SDL_Texture* SdlRenderer::greyFor(const Sprite& s, SpriteTexture& t) {
+    if (t.grey || t.greyFailed) return t.grey ? t.grey : t.texture;
+    SDL_Surface* surf = rasterise(s, t.w, t.h);
+    if (surf) {
+        desaturate(surf);
+        t.grey = SDL_CreateTextureFromSurface(_r, surf);
+        SDL_FreeSurface(surf);
+    }
+    if (!t.grey) {
+        t.greyFailed = true;
+        return t.texture;
+    }
+    SDL_SetTextureBlendMode(t.grey, SDL_BLENDMODE_BLEND);
+    return t.grey;
+}
+
+// ---- world ----------------------------------------------------------------------------------
+
+void SdlRenderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
+    const Sprite* sp = sr.sprite;
+    const float vs = sr.visualScale;
+    const Vec2 size = sr.worldSize() * std::fabs(vs);
+    if (size.x <= 0.0f || size.y <= 0.0f || sr.color.a <= 0.0f) return;
+    float fill = 1.0f;
+    if (sr.propertyBlock().has("_Fill")) fill = std::clamp(sr.propertyBlock().getFloat("_Fill"), 0.0f, 1.0f);
+    if (fill <= 0.0f) return;
+
+    const Transform& tf = sr.transform();
+    const Vec2 lossy = tf.lossyScale();
+    const bool flipX = sr.flipX != (lossy.x < 0.0f);
+    const bool flipV = (lossy.y < 0.0f) != (vs < 0.0f);
+    const float unitPx = static_cast<float>(Screen::height()) / cam.visibleHeight();  // logical px per unit
+    const Vec2 c = cam.worldToScreen(tf.position() + sr.visualOffset);
+    const float wpx = size.x * unitPx, hpx = size.y * unitPx;
+    // Off screen, whatever the rotation: nothing to do.
+    const float radius = 0.5f * std::sqrt(wpx * wpx + hpx * hpx);
+    if (c.x + radius < 0 || c.x - radius > Screen::width() || c.y + radius < 0 || c.y - radius > Screen::height()) return;
+
+    const float needed = std::max(wpx / sp->size().x, hpx / sp->size().y) * _pxScale;
+    SpriteTexture* t = textureFor(*sp, needed);
+    if (!t) return;
+    const SDL_Color col = toSdl(sr.color);
+    SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(t->texture, col.a);
+
+    const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(t->w * fill))), t->h};
+    const float drawnW = wpx * fill;
+    const float x0 = c.x - wpx * 0.5f, y0 = flipY(c.y) - hpx * 0.5f;
+    SDL_FRect dst{flipX ? x0 + (wpx - drawnW) : x0, y0, drawnW, hpx};
+    // Rotation about the whole sprite's centre, even when only part of it is drawn.
+    const SDL_FPoint centre{flipX ? wpx * 0.5f - (wpx - drawnW) : wpx * 0.5f, hpx * 0.5f};
+    int flip = SDL_FLIP_NONE;
+    if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (flipV) flip |= SDL_FLIP_VERTICAL;
+    const double angle = -(static_cast<double>(tf.rotation()) + sr.visualRotation);
+    SDL_RenderCopyExF(_r, t->texture, &src, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::drawParticles(const ParticleEffect& pe, const Camera& cam) {
+    const auto& ps = pe.particles();
+    if (ps.empty()) return;
+    const Sprite* sp = pe.sprite();
+    const float unitPx = static_cast<float>(Screen::height()) / cam.visibleHeight();
+    SDL_Texture* tex = nullptr;
+    if (sp) {
+        float biggest = std::max(pe.settings.sizeStart, pe.settings.sizeEnd);
+        if (SpriteTexture* t = textureFor(*sp, biggest * unitPx * _pxScale / std::max(sp->size().x, 1e-3f))) {
+            tex = t->texture;
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
+    }
+    _verts.clear();
+    _indices.clear();
+    for (const auto& p : ps) {
+        const float s = pe.sizeAt(p) * unitPx * 0.5f;
+        const Color col = pe.colorAt(p);
+        if (s <= 0.0f || col.a <= 0.0f) continue;
+        const Vec2 c = cam.worldToScreen(p.position);
+        const float a = p.rotation * kDegToRad;
+        const float cs = std::cos(a) * s, sn = std::sin(a) * s;
+        const SDL_Color sc = toSdl(col);
+        const int base = static_cast<int>(_verts.size());
+        const float corners[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k = 0; k < 4; ++k) {
+            const float lx = corners[k][0], ly = corners[k][1];
+            const float wx = c.x + lx * cs - ly * sn, wy = c.y + lx * sn + ly * cs;
+            _verts.push_back({{wx, flipY(wy)}, sc, {uv[k][0], uv[k][1]}});
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + k);
+    }
+    if (!_indices.empty())
+        SDL_RenderGeometry(_r, tex, _verts.data(), static_cast<int>(_verts.size()), _indices.data(),
+                           static_cast<int>(_indices.size()));
+}
+
+void SdlRenderer::drawTrail(const TrailRenderer& tr, const Camera& cam) {
+    const auto& pts = tr.points();
+    if (pts.size() < 2) return;
+    const float unitPx = static_cast<float>(Screen::height()) / cam.visibleHeight();
+    _verts.clear();
+    _indices.clear();
+    const size_t n = pts.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Direction along the trail from the neighbours; a standing point keeps the last one.
+        const Vec2 a = pts[i > 0 ? i - 1 : 0].position, b = pts[i + 1 < n ? i + 1 : n - 1].position;
+        Vec2 dir = (b - a).normalized();
+        if (dir.sqrMagnitude() == 0.0f) dir = {0.0f, 1.0f};
+        const Vec2 normal{-dir.y, dir.x};
+        const float t = tr.time > 0.0f ? std::clamp(pts[i].age / tr.time, 0.0f, 1.0f) : 1.0f;
+        const float width = tr.widthStart + (tr.widthEnd - tr.widthStart) * t;
+        Color col{tr.colorStart.r + (tr.colorEnd.r - tr.colorStart.r) * t,
+                  tr.colorStart.g + (tr.colorEnd.g - tr.colorStart.g) * t,
+                  tr.colorStart.b + (tr.colorEnd.b - tr.colorStart.b) * t,
+                  tr.colorStart.a + (tr.colorEnd.a - tr.colorStart.a) * t};
+        const SDL_Color sc = toSdl(col);
+        const Vec2 c = cam.worldToScreen(pts[i].position);
+        const Vec2 off = normal * (width * 0.5f * unitPx);
+        _verts.push_back({{c.x + off.x, flipY(c.y + off.y)}, sc, {0, 0}});
+        _verts.push_back({{c.x - off.x, flipY(c.y - off.y)}, sc, {0, 0}});
+        if (i > 0) {
+            const int k = static_cast<int>(2 * i);
+            for (int v : {k - 2, k - 1, k, k - 1, k + 1, k}) _indices.push_back(v);
+        }
+    }
+    SDL_RenderGeometry(_r, nullptr, _verts.data(), static_cast<int>(_verts.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
+}
+
+// ---- interface ------------------------------------------------------------------------------
+
+SDL_FRect SdlRenderer::toScreenRect(Rect r, const CanvasView& v) const {
+    const Vec2 lo = ui::canvasToScreen({r.x, r.y}, v.scaler);
+    const Vec2 hi = ui::canvasToScreen({r.x + r.w, r.y + r.h}, v.scaler);
+    return {lo.x, flipY(hi.y), hi.x - lo.x, hi.y - lo.y};
+}
+
+void SdlRenderer::drawFlat(SDL_FRect rect, Color c) {
+    if (c.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
+    const SDL_Color sc = toSdl(c);
+    SDL_SetRenderDrawColor(_r, sc.r, sc.g, sc.b, sc.a);
+    SDL_RenderFillRectF(_r, &rect);
+}
+
+// Draws the part src01 (fractions of the texture, y down) of a texture, or a flat rectangle.
+void SdlRenderer::drawQuadTexture(SDL_Texture* tex, SDL_FRect src01, SDL_FRect dst, Color c) {
+    if (dst.w <= 0.0f || dst.h <= 0.0f) return;
+    if (!tex) {
+        drawFlat(dst, c);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const SDL_Color sc = toSdl(c);
+    SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
+    SDL_SetTextureAlphaMod(tex, sc.a);
+    const SDL_Rect src{static_cast<int>(std::lround(src01.x * tw)), static_cast<int>(std::lround(src01.y * th)),
+                       std::max(1, static_cast<int>(std::lround(src01.w * tw))),
+                       std::max(1, static_cast<int>(std::lround(src01.h * th)))};
+    SDL_RenderCopyF(_r, tex, &src, &dst);
+}
+
+// A clockwise sweep from the top, as a fan of triangles over the rectangle.
+void SdlRenderer::drawRadial(SDL_Texture* tex, SDL_FRect dst, float amount, Color c) {
+    if (amount <= 0.0f) return;
+    const SDL_Color sc = toSdl(c);
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    auto vertexAt = [&](float u, float v) {  // u, v in 0..1, v down
+        return SDL_Vertex{{dst.x + u * dst.w, dst.y + v * dst.h}, sc, {u, v}};
+    };
+    // Points of the square's edge (in u, v) as the sweep goes round: top middle, corners, back.
+    auto edgePoint = [](float angle) {
+        const float dx = std::sin(angle), dy = -std::cos(angle);
+        const float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+        return std::pair<float, float>{0.5f + dx * t, 0.5f + dy * t};
+    };
+    _verts.clear();
+    _indices.clear();
+    _verts.push_back(vertexAt(0.5f, 0.5f));
+    const float end = std::clamp(amount, 0.0f, 1.0f) * 6.28318530718f;
+    std::vector<float> angles{0.0f};
+    for (float corner : {0.785398f, 2.356194f, 3.926991f, 5.497787f})
+        if (corner < end) angles.push_back(corner);
+    angles.push_back(end);
+    for (float a : angles) {
+        auto [u, v] = edgePoint(a);
+        _verts.push_back(vertexAt(u, v));
+    }
+    for (int i = 1; i + 1 < static_cast<int>(_verts.size()); ++i)
+        for (int k : {0, i, i + 1}) _indices.push_back(k);
+    SDL_RenderGeometry(_r, tex, _verts.data(), static_cast<int>(_verts.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
+}
+
+void SdlRenderer::drawImage(const Image& img, SDL_FRect rect, bool dull, Image::Fill fill, float amount) {
+    Color col = dull ? dulled(img.color) : img.color;
+    if (col.a <= 0.0f || amount <= 0.0f) return;
+    SDL_Texture* tex = nullptr;
+    if (img.sprite) {
+        const Vec2 ss = img.sprite->size();
+        if (img.preserveAspect && ss.x > 0.0f && ss.y > 0.0f) {
+            const float k = std::min(rect.w / ss.x, rect.h / ss.y);
+            const float w = ss.x * k, h = ss.y * k;
+            rect = {rect.x + (rect.w - w) * 0.5f, rect.y + (rect.h - h) * 0.5f, w, h};
+        }
+        SpriteTexture* t = textureFor(*img.sprite, std::max(rect.w / ss.x, rect.h / ss.y) * _pxScale);
+        if (!t) return;
+        tex = t->texture;
+        if (dull) tex = greyFor(*img.sprite, *t);  // greyed pixels, darkened by the tint
+    }
+    if (amount >= 1.0f || fill == Image::Fill::None) {
+        drawQuadTexture(tex, {0, 0, 1, 1}, rect, col);
+    } else if (fill == Image::Fill::Horizontal) {
+        drawQuadTexture(tex, {0, 0, amount, 1}, {rect.x, rect.y, rect.w * amount, rect.h}, col);
+    } else if (fill == Image::Fill::Vertical) {
+        drawQuadTexture(tex, {0, 1 - amount, 1, amount}, {rect.x, rect.y + rect.h * (1 - amount), rect.w, rect.h * amount},
+                        col);
+    } else {
+        drawRadial(tex, rect, amount, col);
+    }
+}
+
+void SdlRenderer::drawUiObject(GameObject* o, const CanvasView& v) {
+    if (!o->activeInHierarchy()) return;
+    if (const auto* r = o->getComponent<UIRect>()) {
+        const SDL_FRect rect = toScreenRect(r->rect(), v);
+        if (const auto* img = o->getComponent<Image>()) {
+            Image::Fill fill = img->fillMethod;
+            float amount = img->fillAmount();
+            if (auto it = _sliderFill.find(img); it != _sliderFill.end()) {
+                if (fill != Image::Fill::Vertical) fill = Image::Fill::Horizontal;
+                amount = it->second;
+            }
+            const bool dull = std::find(_dull.begin(), _dull.end(), img) != _dull.end();
+            drawImage(*img, rect, dull, fill, amount);
+        }
+        if (const auto* s = o->getComponent<Slider>(); s && !s->fillImage) {
+            drawFlat({rect.x, rect.y, rect.w * s->normalized(), rect.h}, {0.35f, 0.8f, 0.35f, 1.0f});
+        }
+        if (const auto* d = o->getComponent<Dropdown>()) {
+            const auto* img = o->getComponent<Image>();
+            const bool light = !img || (0.3f * img->color.r + 0.59f * img->color.g + 0.11f * img->color.b) > 0.5f;
+            const Color textColor = light ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
+            if (!img) drawFlat(rect, {0.95f, 0.95f, 0.95f, 1});
+            const float em = rect.h * 0.45f;
+            const std::string caption =
+                d->value() >= 0 && d->value() < static_cast<int>(d->options.size()) ? d->options[d->value()] : "";
+            drawText(caption, {rect.x + em * 0.5f, rect.y, rect.w - em * 2.0f, rect.h},
+                     {em, textColor, TextLabel::Align::Left, false, false});
+            drawText(d->isOpen() ? "\u25B2" : "\u25BC", {rect.x + rect.w - em * 1.5f, rect.y, em, rect.h},
+                     {em * 0.8f, textColor, TextLabel::Align::Center, false, false});
+            if (d->isOpen()) _openLists.push_back({d, v});
+        }
+        if (const auto* t = o->getComponent<TextLabel>()) {
+            drawText(t->text, rect, {t->fontSize * v.scale, t->color, t->align, t->bold, t->outline});
+        }
+    }
+    // Children may be added by frameUpdate, never while drawing: plain iteration is safe.
+    for (const auto& ch : o->children()) drawUiObject(ch.get(), v);
+}
+
+void SdlRenderer::drawOpenList(const Dropdown& d, const CanvasView& v) {
+    for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
+        const SDL_FRect rect = toScreenRect(ui::dropdownOptionRect(d, i), v);
+        const bool chosen = i == d.value();
+        drawFlat(rect, chosen ? Color{0.78f, 0.86f, 1.0f, 1} : Color{0.97f, 0.97f, 0.97f, 1});
+        SDL_SetRenderDrawColor(_r, 120, 120, 120, 255);
+        SDL_RenderDrawRectF(_r, &rect);
+        const float em = rect.h * 0.45f;
+        drawText(d.options[i], {rect.x + em * 0.5f, rect.y, rect.w - em, rect.h},
+                 {em, {0.1f, 0.1f, 0.1f, 1}, TextLabel::Align::Left, false, false});
+    }
+}
+
+void SdlRenderer::drawCanvas(Canvas& canvas) {
+    GameObject* root = canvas.gameObject();
+    CanvasView v;
+    v.scaler = ui::scalerOf(root);
+    const Vec2 ref = v.scaler ? v.scaler->referenceResolution : Vec2{1080.0f, 2340.0f};
+    v.scale = std::min(Screen::width() / ref.x, Screen::height() / ref.y);
+
+    _sliderFill.clear();
+    _dull.clear();
+    std::vector<Slider*> sliders;
+    root->getComponentsInChildren(sliders);
+    for (auto* s : sliders)
+        if (s->fillImage) _sliderFill[s->fillImage] = s->normalized();
+    std::vector<Button*> buttons;
+    root->getComponentsInChildren(buttons);
+    for (auto* b : buttons)
+        if (!b->interactable()) {
+            const Image* img = b->targetImage ? b->targetImage : b->gameObject()->getComponent<Image>();
+            if (img) _dull.push_back(img);
+        }
+    drawUiObject(root, v);
+}
+
+// ---- text -----------------------------------------------------------------------------------
+
+TTF_Font* SdlRenderer::font(int px, bool bold) {
+    auto key = std::make_pair(px, bold);
+    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    const std::string path = bold ? Assets::boldFontPath() : Assets::fontPath();
+    TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+    if (!f) SDL_Log("Orvel: cannot open font %s: %s", path.c_str(), SDL_GetError());
+    else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    _fonts[key] = f;
+    return f;
+}
+
+TextLayout& SdlRenderer::layoutFor(const std::string& text, int px, bool bold, bool outline, int wrapPx) {
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(px) + (bold ? "b" : "r") + (outline ? "o" : "n") + std::to_string(wrapPx);
+    auto [it, fresh] = _text.try_emplace(key);
+    TextLayout& layout = it->second;
+    layout.lastUsed = _frame;
+    if (!fresh) return layout;
+    TTF_Font* f = font(px, bold);
+    if (!f) return layout;
+    layout.lineSkip = TTF_FontLineSkip(f);
+    layout.outlinePx = outline ? std::max(1, static_cast<int>(std::lround(px * 0.07f))) : 0;
+
+    // Lines: the text's own breaks, then words wrapped at the rectangle's width.
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::erase(para, '\r');
+        std::string current;
+        size_t p = 0;
+        bool any = false;
+        while (p <= para.size()) {
+            size_t sp = para.find(' ', p);
+            const std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
+            const std::string candidate = any ? current + " " + word : word;
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, candidate.c_str(), &w, &h);
+            if (any && wrapPx > 0 && w > wrapPx) {
+                lines.push_back(current);
+                current = word;
+            } else {
+                current = candidate;
+            }
+            any = true;
+            if (sp == std::string::npos) break;
+            p = sp + 1;
+        }
+        lines.push_back(current);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+
+    const SDL_Color white{255, 255, 255, 255};
+    for (const auto& line : lines) {
+        TextLine tl;
+        if (!line.empty()) {
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), white)) {
+                tl.fill = SDL_CreateTextureFromSurface(_r, s);
+                tl.w = s->w;
+                tl.h = s->h;
+                SDL_FreeSurface(s);
+            }
+            if (layout.outlinePx > 0) {
+                TTF_SetFontOutline(f, layout.outlinePx);
+                if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), white)) {
+                    tl.outline = SDL_CreateTextureFromSurface(_r, s);
+                    tl.ow = s->w;
+                    tl.oh = s->h;
+                    SDL_FreeSurface(s);
+                }
+                TTF_SetFontOutline(f, 0);
+            }
+        }
+        if (tl.fill) SDL_SetTextureBlendMode(tl.fill, SDL_BLENDMODE_BLEND);
+        if (tl.outline) SDL_SetTextureBlendMode(tl.outline, SDL_BLENDMODE_BLEND);
+        layout.lines.push_back(tl);
+    }
+    return layout;
+}
+
+void SdlRenderer::drawText(const std::string& text, SDL_FRect rect, const TextStyle& style) {
+    if (text.empty() || style.color.a <= 0.0f || !_ttf) return;
+    const int px = static_cast<int>(std::lround(style.emPx * _pxScale));
+    if (px < 2) return;
+    const int wrap = static_cast<int>(rect.w * _pxScale);
+    const TextLayout& layout = layoutFor(text, px, style.bold, style.outline, wrap);
+    if (layout.lines.empty()) return;
+    const float k = 1.0f / _pxScale;
+    const float total = static_cast<float>(layout.lineSkip) * static_cast<float>(layout.lines.size() - 1) +
+                        static_cast<float>(layout.lines.back().h > 0 ? layout.lines.back().h : layout.lineSkip);
+    float y = rect.y + (rect.h - total * k) * 0.5f;
+    const SDL_Color c = toSdl(style.color);
+    for (const auto& line : layout.lines) {
+        const float w = static_cast<float>(line.w) * k;
+        float x = rect.x + (rect.w - w) * 0.5f;
+        if (style.align == TextLabel::Align::Left) x = rect.x;
+        else if (style.align == TextLabel::Align::Right) x = rect.x + rect.w - w;
+        if (line.outline) {
+            const float o = static_cast<float>(layout.outlinePx) * k;
+            SDL_SetTextureColorMod(line.outline, 0, 0, 0);
+            SDL_SetTextureAlphaMod(line.outline, static_cast<Uint8>(c.a * 0.85f));
+            const SDL_FRect d{x - o, y - o, static_cast<float>(line.ow) * k, static_cast<float>(line.oh) * k};
+            SDL_RenderCopyF(_r, line.outline, nullptr, &d);
+        }
+        if (line.fill) {
+            SDL_SetTextureColorMod(line.fill, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(line.fill, c.a);
+            const SDL_FRect d{x, y, w, static_cast<float>(line.h) * k};
+            SDL_RenderCopyF(_r, line.fill, nullptr, &d);
+        }
+        y += static_cast<float>(layout.lineSkip) * k;
+    }
+}
+
+void SdlRenderer::purgeText() {
+    // Texts not shown for a while (old scores, timers) give their textures back.
+    constexpr unsigned long kKeepFrames = 600;
+    for (auto it = _text.begin(); it != _text.end();) {
+        if (_frame - it->second.lastUsed > kKeepFrames) {
+            freeLayout(it->second);
+            it = _text.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---- the frame ------------------------------------------------------------------------------
+
+void SdlRenderer::draw(Scene& scene) {
+    ++_frame;
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(_r, &sx, &sy);
+    _pxScale = sx > 0.0f ? sx : 1.0f;
+
+    Camera* cam = scene.mainCamera;
+    if (!cam || !cam->gameObject()->activeInHierarchy()) {
+        cam = nullptr;
+        for (Component* c : scene.allComponents())
+            if (auto* k = dynamic_cast<Camera*>(c); k && k->gameObject()->activeInHierarchy()) {
+                cam = k;
+                break;
+            }
+    }
+    // Letterbox bars black, the game's viewport in the camera's background.
+    SDL_SetRenderDrawColor(_r, 0, 0, 0, 255);
+    SDL_RenderClear(_r);
+    drawFlat({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+             cam ? cam->background : Color{0.1f, 0.12f, 0.1f, 1.0f});
+
+    if (cam && cam->orthographicSize > 0.0f) {
+        _drawables.clear();
+        for (const Component* c : scene.allComponents()) {
+            if (!c || !c->gameObject() || !c->gameObject()->activeInHierarchy()) continue;
+            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c)) {
+                if (sr->sprite) _drawables.push_back({sr->sortingOrder, 0, c});
+            } else if (auto* pe = dynamic_cast<const ParticleEffect*>(c)) {
+                if (!pe->particles().empty()) _drawables.push_back({pe->settings.sortingOrder, 1, c});
+            } else if (auto* tr = dynamic_cast<const TrailRenderer*>(c)) {
+                if (tr->points().size() >= 2) _drawables.push_back({tr->sortingOrder, 2, c});
+            }
+        }
+        std::stable_sort(_drawables.begin(), _drawables.end(),
+                         [](const Drawable& a, const Drawable& b) { return a.order < b.order; });
+        for (const Drawable& d : _drawables) {
+            if (d.kind == 0) drawSprite(*static_cast<const SpriteRenderer*>(d.c), *cam);
+            else if (d.kind == 1) drawParticles(*static_cast<const ParticleEffect*>(d.c), *cam);
+            else drawTrail(*static_cast<const TrailRenderer*>(d.c), *cam);
+        }
+    }
+
+    _openLists.clear();
+    for (Canvas* c : ui::sortedCanvases(scene)) drawCanvas(*c);
+    // Open lists lie over every canvas, as they take presses first.
+    for (const auto& [d, v] : _openLists) drawOpenList(*d, v);
+
+    if (_frame % 120 == 0) purgeText();
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& pngPath) {
+    // Read the whole target at scale 1, then keep the game's viewport (no letterbox bars).
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(_r, &outW, &outH) != 0 || outW <= 0 || outH <= 0) return false;
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!full) return false;
+    SDL_RenderSetLogicalSize(_r, 0, 0);
+    const int read = SDL_RenderReadPixels(_r, nullptr, SDL_PIXELFORMAT_ARGB8888, full->pixels, full->pitch);
+    SDL_RenderSetLogicalSize(_r, kLogicalW, kLogicalH);
+    if (read != 0) {
+        SDL_Log("Orvel: reading the screen failed: %s", SDL_GetError());
+        SDL_FreeSurface(full);
+        return false;
+    }
+    const float scale = std::min(static_cast<float>(outW) / kLogicalW, static_cast<float>(outH) / kLogicalH);
+    const int vw = std::clamp(static_cast<int>(std::lround(kLogicalW * scale)), 1, outW);
+    const int vh = std::clamp(static_cast<int>(std::lround(kLogicalH * scale)), 1, outH);
+    SDL_Rect viewport{(outW - vw) / 2, (outH - vh) / 2, vw, vh};
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, vw, vh, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = false;
+    if (shot) {
+        SDL_SetSurfaceBlendMode(full, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(full, &viewport, shot, nullptr);
+        ok = IMG_SavePNG(shot, pngPath.c_str()) == 0;
+        if (!ok) SDL_Log("Orvel: cannot write %s: %s", pngPath.c_str(), SDL_GetError());
+        SDL_FreeSurface(shot);
+    }
+    SDL_FreeSurface(full);
+    return ok;
+}
+
+// ---- events ---------------------------------------------------------------------------------
+
+bool SdlRenderer::pollEvents() {
+    if (!_window) return true;  // an offscreen target has no events of its own
+    Screen::setSize(kLogicalW, kLogicalH);
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    bool keepRunning = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: keepRunning = false; break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // synthesised from the mouse
+                // 0..1 over the letterboxed viewport; screen y grows upwards.
+                const Vec2 p{e.tfinger.x * sw, (1.0f - e.tfinger.y) * sh};
+                const long id = static_cast<long>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN) Input::fingerDown(id, p);
+                else if (e.type == SDL_FINGERMOTION) Input::fingerMove(id, p);
+                else Input::fingerUp(id, p);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                _mouseDown = true;
+                Input::fingerDown(-1, {static_cast<float>(e.button.x), sh - static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
+                Input::fingerMove(-1, {static_cast<float>(e.motion.x), sh - static_cast<float>(e.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+                _mouseDown = false;
+                Input::fingerUp(-1, {static_cast<float>(e.button.x), sh - static_cast<float>(e.button.y)});
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _mouseDown) {
+                    _mouseDown = false;
+                    Input::fingerCancel(-1);
+                }
+                break;
+            default: break;
+        }
+    }
+    return keepRunning;
+}
+
+bool isVirtualVideoDriver() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
+}
+
+SDL_Renderer* createRenderer(SDL_Window* w) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED;
+    if (!isVirtualVideoDriver()) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    return r;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int w, int h) {
+    // One family of pointer events: fingers as touches, the real mouse as one more finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        SDL_Log("Orvel: no video: %s", SDL_GetError());
+        return nullptr;
+    }
+    if (w <= 0 || h <= 0) {
+        SDL_Rect usable{0, 0, kLogicalW / 2, kLogicalH / 2};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+            SDL_DisplayMode mode;
+            if (SDL_GetDesktopDisplayMode(0, &mode) == 0) usable = {0, 0, mode.w, mode.h};
+        }
+        const float fitH = std::min(usable.h * 0.9f, usable.w * 0.9f * kLogicalH / kLogicalW);
+        h = std::max(1, static_cast<int>(fitH));
+        w = std::max(1, static_cast<int>(fitH * kLogicalW / kLogicalH));
+    }
+    SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!win) {
+        SDL_Log("Orvel: cannot open a window: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = createRenderer(win);
+    if (!r) {
+        SDL_Log("Orvel: no renderer: %s", SDL_GetError());
+        SDL_DestroyWindow(win);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(win, r, nullptr);
+}
+
+std::unique_ptr<Renderer> Renderer::openOffscreen(int w, int h) {
+    // A software renderer on a plain surface: needs no display, and draws the same everywhere.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        SDL_Log("Orvel: no offscreen renderer: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(nullptr, r, surface);
+}

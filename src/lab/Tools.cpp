@@ -13,6 +13,7 @@
 
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
+#include "castle/CastleFire.h"
 #include "castle/CastleTiles.h"
 #include "enemies/AttackWaves.h"
 #include "enemies/EnemyUnit.h"

@@ -1,4 +1,5 @@
 #include "platform/Graphics.h"
+#include "platform/Scene.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {

@@ -127,6 +127,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
 
 // ---- RigidBody2D ----------------------------------------------------------------------------
 
+RigidBody2D::RigidBody2D() = default;
+
 RigidBody2D::RigidBody2D(const RigidBody2D& o)
     : ComponentT<RigidBody2D>(o),
       type(o.type),
@@ -190,6 +192,8 @@ void RigidBody2D::setAngularVelocity(float radiansPerSecond) {
 }
 
 // ---- Collider2D -----------------------------------------------------------------------------
+
+Collider2D::Collider2D() = default;
 
 Collider2D::Collider2D(const Collider2D& o) : Component(o), isTrigger(o.isTrigger), offset(o.offset) {}
 

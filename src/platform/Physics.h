@@ -24,7 +24,7 @@ public:
     bool fixedRotation = true;
     bool bullet = false;  // continuous collision for fast shots
 
-    RigidBody2D() = default;
+    RigidBody2D();
     RigidBody2D(const RigidBody2D& o);
     ~RigidBody2D() override;
 
@@ -50,7 +50,7 @@ public:
     bool isTrigger = false;
     Vec2 offset;
 
-    Collider2D() = default;
+    Collider2D();
     Collider2D(const Collider2D& o);
     ~Collider2D() override;
 

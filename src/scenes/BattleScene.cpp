@@ -2,6 +2,7 @@
 // the canvas with the lower panel, the message panel and the tutorial objects, and the
 // controller's audio sources. The subsystems add their templates (BattleParts.h).
 #include "battle/CommonData.h"
+#include "flow/GameAnalitics.h"
 #include "battle/GameController.h"
 #include "pools/EnemyPull.h"
 #include "pools/ObjectPuller.h"
@@ -154,6 +155,9 @@ void buildBattle(Scene& scene) {
     camera->background = {0.16f, 0.22f, 0.13f, 1.0f};
     scene.mainCamera = camera;
 
+    // The logger normally arrives with the map; a battle opened directly brings its own (a second
+    // copy removes itself).
+    scene.createObject("GameAnalitics")->addComponent<GameAnalitics>();
     // CommonData first: its onCreated must run before the pools' onEnabled reads the battle.
     scene.createObject("CommonData")->addComponent<CommonData>();
     GameObject* controllerObj = scene.createObject("GameController");

@@ -1,0 +1,5 @@
+#include "pools/DisactivateEffects.h"
+
+void DisactivateEffects::onEnabled() { invoke(&DisactivateEffects::setFalseGameObj, 1.0f); }
+
+void DisactivateEffects::setFalseGameObj() { gameObject()->setActive(false); }

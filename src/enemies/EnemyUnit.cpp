@@ -103,6 +103,8 @@ void EnemyUnit::stopEffect(int index) {
 }
 
 void EnemyUnit::lastingInjure(float time, int injurePerFourthOfSecont, int effectIndex) {
+    // A dead enemy keeps nothing: spike blood left on it would restore a stale speed next life.
+    if (!isAlive()) return;
     switch (effectIndex) {
         case 2:
             if (underLastingPeakBlood) return;

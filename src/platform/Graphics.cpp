@@ -165,7 +165,11 @@ Color lerp(Color a, Color b, float t) {
 
 Sprite* SpriteAtlas::getSprite(const std::string& name) const {
     auto it = _sprites.find(name);
-    return it == _sprites.end() ? nullptr : it->second.get();
+    if (it != _sprites.end()) return it->second.get();
+    if (_reportedMisses.insert(name).second)
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Orvel: atlas \"%s\" has no sprite \"%s\" (no usable %s/%s.svg)",
+                     _folder.c_str(), name.c_str(), _dir.c_str(), name.c_str());
+    return nullptr;
 }
 
 std::vector<std::string> SpriteAtlas::names() const {
@@ -193,14 +197,18 @@ SpriteAtlas* Assets::atlas(const std::string& folder) {
     if (it != g_atlases.end()) return it->second.get();
     auto atlas = std::make_unique<SpriteAtlas>(folder);
     const std::string dir = rootLocked() + "/sprites/" + folder;
+    atlas->_dir = dir;
     std::error_code ec;
-    if (fs::is_directory(dir, ec)) {
+    if (!fs::is_directory(dir, ec)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Orvel: no sprite atlas \"%s\" (no folder %s)", folder.c_str(),
+                     dir.c_str());
+    } else {
         for (const auto& entry : fs::directory_iterator(dir, ec)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
             const std::string path = entry.path().string();
             const Vec2 px = svgPixelSize(path);
             if (px.x <= 0.0f || px.y <= 0.0f) {
-                SDL_Log("Orvel: %s has no usable width/height; skipped", path.c_str());
+                SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Orvel: %s has no usable width/height; skipped", path.c_str());
                 continue;
             }
             const std::string name = entry.path().stem().string();

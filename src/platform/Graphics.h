@@ -5,6 +5,7 @@
 // own motion in frameUpdate.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,19 @@ public:
     SpriteAtlas() = default;
     explicit SpriteAtlas(std::string folder) : _folder(std::move(folder)) {}
     const std::string& folder() const { return _folder; }
-    // nullptr when the atlas has no sprite of that name.
+    // nullptr when the atlas has no sprite of that name; the first miss of each name is logged
+    // with the file that was looked for, so a typo or a missing picture is found at once.
     Sprite* getSprite(const std::string& name) const;
     std::vector<std::string> names() const;
+    // The folder the atlas was read from.
+    const std::string& directory() const { return _dir; }
 
 private:
     friend class Assets;
     std::string _folder;
+    std::string _dir;
     std::map<std::string, std::unique_ptr<Sprite>> _sprites;
+    mutable std::set<std::string> _reportedMisses;
 };
 
 // Every atlas, loaded once per run and shared by all scenes.
@@ -52,7 +58,8 @@ public:
     // Finds assets/ next to the executable, else in the source tree (ORVEL_SOURCE_DIR).
     static const std::string& root();
     static void setRoot(std::string dir);
-    static SpriteAtlas* atlas(const std::string& folder);   // assets/sprites/<folder>
+    // assets/sprites/<folder>; a missing folder is logged and gives an empty atlas.
+    static SpriteAtlas* atlas(const std::string& folder);
     static Sprite* sprite(const std::string& folder, const std::string& name);
     static std::string soundPath(const std::string& name);  // assets/sounds/<name>.wav
     static std::string fontPath();                          // DejaVu Sans

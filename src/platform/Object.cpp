@@ -118,7 +118,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     _components.push_back(std::move(c));
     if (_scene) {
         _scene->registerComponent(raw);
-        if (_scene->isLive() && _activeInHierarchy) _scene->objectActivated(this);
+        if (_scene->isLive() && _activeInHierarchy) _scene->componentActivated(raw);
     }
 }
 

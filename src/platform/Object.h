@@ -138,6 +138,7 @@ private:
     GameObject* _gameObject = nullptr;
     AliveToken _alive = std::make_shared<bool>(true);
     bool _created = false;
+    bool _enabled = false;  // between its onEnabled and its onDisabled
     bool _started = false;
 };
 

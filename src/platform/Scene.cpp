@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Graphics.h"
 #include "platform/Physics.h"
+#include "platform/UI.h"
 #include "platform/Runtime.h"
 
 namespace {
@@ -82,7 +84,7 @@ GameObject* Scene::findObject(const std::string& path) const {
     const auto slash = path.find('/');
     const std::string head = path.substr(0, slash);
     for (const auto& r : _roots) {
-        if (r->name != head || r->_destroyed) continue;
+        if (r->name != head) continue;  // a destroyed object stays until the end of the frame
         if (slash == std::string::npos) return r.get();
         if (auto* f = r->find(path.substr(slash + 1))) return f;
     }
@@ -92,25 +94,34 @@ GameObject* Scene::findObject(const std::string& path) const {
 void Scene::registerComponent(Component* c) { _components.push_back(c); }
 
 void Scene::objectActivated(GameObject* o) {
-    // Components added by a moment join the walk: index loop over a growing list.
+    // Components added by a moment are enabled as they are added; the index loop over the
+    // growing list then passes over them.
     auto& comps = o->_components;
     for (size_t i = 0; i < comps.size(); ++i) {
         if (!o->activeInHierarchy()) return;
-        Component* c = comps[i].get();
-        if (!c->_created) {
-            c->_created = true;
-            c->onCreated();
-            if (!o->activeInHierarchy()) return;
-        }
-        c->onEnabled();
-        if (!c->_started) _pendingStarts.push_back(c);
+        componentActivated(comps[i].get());
     }
+}
+
+void Scene::componentActivated(Component* c) {
+    GameObject* o = c->_gameObject;
+    if (c->_enabled || !o->activeInHierarchy()) return;
+    if (!c->_created) {
+        c->_created = true;
+        c->onCreated();
+        if (!o->activeInHierarchy() || c->_enabled) return;
+    }
+    c->_enabled = true;
+    c->onEnabled();
+    if (!c->_started) _pendingStarts.push_back(c);
 }
 
 void Scene::objectDeactivated(GameObject* o) {
     for (auto& c : o->_components) {
         stopRoutines(*c);
-        if (c->_created) c->onDisabled();
+        if (!c->_enabled) continue;
+        c->_enabled = false;
+        c->onDisabled();
     }
 }
 
@@ -120,8 +131,10 @@ void Scene::start() {
     std::vector<GameObject*> order;
     const size_t rootCount = _roots.size();
     for (size_t i = 0; i < rootCount; ++i) {
-        _roots[i]->refreshActive(true);
-        preOrder(_roots[i].get(), order);
+        GameObject* root = _roots[i].get();
+        if (std::find(_adopted.begin(), _adopted.end(), root) != _adopted.end()) continue;
+        root->refreshActive(true);
+        preOrder(root, order);
     }
     for (GameObject* o : order)
         if (o->activeInHierarchy() && !o->_destroyed) objectActivated(o);
@@ -290,10 +303,12 @@ void Scene::quit() {
         if (Component* c = _components[i]) c->onQuit();
 }
 
-void Scene::adoptRoot(std::unique_ptr<GameObject> root) {
+void Scene::adoptRoot(std::unique_ptr<GameObject> root, bool keptFromLastScene) {
     GameObject* raw = root.get();
     _roots.push_back(std::move(root));
     if (raw->_scene != this) raw->setScene(this);
+    // Created, enabled and started in the scene it came from: start() leaves it be.
+    if (keptFromLastScene) _adopted.push_back(raw);
 }
 
 std::unique_ptr<GameObject> Scene::releaseRoot(GameObject* root) {
@@ -349,15 +364,41 @@ std::unique_ptr<Scene> SceneManager::build(int index) {
     return scene;
 }
 
+namespace {
+// The live engine components of a subtree that register with their scene (bodies in its
+// physics world, cameras, canvases); rigid bodies before colliders, so colliders find them.
+std::vector<Component*> sceneBound(GameObject* root) {
+    std::vector<GameObject*> objects;
+    preOrder(root, objects);
+    std::vector<Component*> first, then;
+    for (GameObject* o : objects) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            Component* k = c.get();
+            if (dynamic_cast<RigidBody2D*>(k)) first.push_back(k);
+            else if (dynamic_cast<Collider2D*>(k) || dynamic_cast<Camera*>(k) || dynamic_cast<Canvas*>(k))
+                then.push_back(k);
+        }
+    }
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+}  // namespace
+
 void SceneManager::activate(std::unique_ptr<Scene> next) {
     if (!next) return;
     if (_active) {
-        // Objects kept across loads move into the new scene before the old one ends.
+        // Objects kept across loads move into the new scene before the old one ends. What they
+        // registered with the old scene (bodies, cameras, canvases) registers with the new one.
         std::vector<GameObject*> kept;
         for (const auto& r : _active->roots())
             if (r->keepAcrossLoads && !r->isDestroyed()) kept.push_back(r.get());
-        for (GameObject* k : kept) next->adoptRoot(_active->releaseRoot(k));
-        // The kept objects were created and started already; scrub them from the old lists.
+        for (GameObject* k : kept) {
+            const std::vector<Component*> bound = sceneBound(k);
+            for (auto it = bound.rbegin(); it != bound.rend(); ++it) (*it)->onDisabled();
+            next->adoptRoot(_active->releaseRoot(k), true);
+            for (Component* c : bound) c->onEnabled();
+        }
     }
     std::unique_ptr<Scene> old = std::move(_active);
     _active = std::move(next);

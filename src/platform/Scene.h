@@ -65,8 +65,10 @@ public:
     // Engine bookkeeping.
     void registerComponent(Component* c);
     void objectActivated(GameObject* o);    // runs onCreated/onEnabled of its components
+    void componentActivated(Component* c);  // the same for one component of an active object
     void objectDeactivated(GameObject* o);  // runs onDisabled, stops routines
-    void adoptRoot(std::unique_ptr<GameObject> root);          // for objects kept across loads
+    // A root moved in from elsewhere; one kept from the last scene is live already.
+    void adoptRoot(std::unique_ptr<GameObject> root, bool keptFromLastScene = false);
     std::unique_ptr<GameObject> releaseRoot(GameObject* root);
 
     // Every live component of the scene, in creation order (may hold nullptr after destroy).
@@ -93,6 +95,7 @@ private:
     bool _live = false;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<std::unique_ptr<GameObject>> _templates;
+    std::vector<GameObject*> _adopted;  // kept objects that came live from the previous scene
     std::vector<Component*> _components;
     std::vector<Component*> _pendingStarts;
     std::vector<GameObject*> _toDestroy;

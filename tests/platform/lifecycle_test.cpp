@@ -2,6 +2,7 @@
 // routines and scene loads, driven through the real loop (headless App).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,44 @@ TEST_F(LifecycleTest, DelayedCallsAndRoutinesEndWithTheirScene) {
     EXPECT_EQ(scene().pendingCallCount(), 0u);
 }
 
+TEST_F(LifecycleTest, AComponentAddedToALiveObjectIsTheOnlyOneToStartItsMoments) {
+    Recorder* first = nullptr;
+    load([&](Scene& s) { first = addRecorder(s, "first"); });
+    frames(1);
+    log.clear();
+    auto* second = first->gameObject()->addComponent<Recorder>();
+    second->tag = "second";
+    // Set after the moments ran: the tag is empty in the log lines of the second one.
+    EXPECT_EQ(log, (std::vector<std::string>{".created", ".enabled"}));
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{".created", ".enabled", "second.started", "second.update"}));
+}
+
+// Switches its object off from its first moment, as a duplicate singleton does.
+class SwitchesItselfOff : public ComponentT<SwitchesItselfOff, Recorder> {
+public:
+    void onCreated() override {
+        Recorder::onCreated();
+        gameObject()->setActive(false);
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectSwitchedOffWhileBeingCreatedIsNotDisabledBeforeItWasEnabled) {
+    Recorder* later = nullptr;
+    load([&](Scene& s) {
+        GameObject* o = s.createObject("o");
+        o->addComponent<SwitchesItselfOff>()->tag = "self";
+        later = o->addComponent<Recorder>();
+        later->tag = "later";
+    });
+    EXPECT_EQ(log, std::vector<std::string>{"self.created"});
+    log.clear();
+    later->gameObject()->setActive(true);
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"self.enabled", "later.created", "later.enabled", "self.started",
+                                             "later.started", "self.update", "later.update"}));
+}
+
 TEST_F(LifecycleTest, KeptObjectsOutliveALoadAndAsyncLoadsReportDone) {
     Recorder* kept = nullptr;
     app->scenes().registerScene(1, "next", [](Scene& s) { addRecorder(s, "fresh"); });
@@ -248,6 +287,9 @@ TEST_F(LifecycleTest, KeptObjectsOutliveALoadAndAsyncLoadsReportDone) {
     const int before = kept->updates;
     frames(3);
     EXPECT_EQ(kept->updates, before + 3) << "a kept object keeps getting frames in the new scene";
+    // Created, enabled and started once, in the first scene; the load changes nothing of that.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "kept.enabled"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "kept.started"), 1);
 }
 
 TEST_F(LifecycleTest, DestroyedObjectsLeaveAtTheEndOfTheFrame) {

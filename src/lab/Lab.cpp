@@ -77,9 +77,9 @@ void Session::run(int frames) {
 }
 
 void Session::feedInput() {
-    // Fingers scheduled for the frame about to run (the next frame number): down at a path's
+    // Fingers scheduled for the frame about to run: down at a path's
     // first point, a straight move between points, one step per frame, up at its last point.
-    const int f = _frame + 1;
+    const int f = _frame;  // run() has already counted the frame about to run
     Camera* cam = scene() ? scene()->mainCamera : nullptr;
     for (auto it = _fingers.begin(); it != _fingers.end();) {
         const auto& pts = it->points;

@@ -1,4 +1,5 @@
-// The player's program: opens the game in a window. It takes no options.
+// The player's program: opens the game in a window, on the world map. It takes no options.
+// Closing the window quits the app, which writes the save files (onQuit).
 #include "platform/App.h"
 #include "scenes/Scenes.h"
 
@@ -7,7 +8,7 @@ int main() {
     options.headless = false;
     App app(options);
     scenes::registerAll(app.scenes());
-    app.scenes().loadScene(scenes::kBattle);
+    app.scenes().loadScene(scenes::kMap);
     app.scenes().applyPendingLoad();
     return app.run();
 }

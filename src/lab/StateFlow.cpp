@@ -1,6 +1,110 @@
+// State of the app flow: the values that outlive scenes, the map and the story, the loading
+// screen, and the two save files as the game would read them.
+#include "battle/GameParams.h"
+#include "flow/Loader.h"
+#include "flow/LoaderCallback.h"
+#include "flow/MapController.h"
+#include "flow/SaveAndLoad.h"
 #include "lab/Lab.h"
+#include "platform/Files.h"
+#include "platform/Scene.h"
 
 namespace lab {
-// Filled in with its subsystem.
-void addFlowState(const Session& /*session*/, nlohmann::json& /*out*/) {}
+
+namespace {
+std::string spriteName(const SpriteRenderer* r) { return r && r->sprite ? r->sprite->name() : std::string(); }
+bool active(const GameObject* o) { return o && o->activeInHierarchy(); }
+std::string textOf(const TextLabel* t) { return t ? t->text : std::string(); }
+
+nlohmann::json layer(const GameObject* o, const SpriteRenderer* r) {
+    nlohmann::json j = {{"active", active(o)}, {"sprite", spriteName(r)}};
+    if (r) {
+        j["sortingOrder"] = r->sortingOrder;
+        j["color"] = {r->color.r, r->color.g, r->color.b, r->color.a};
+    }
+    return j;
+}
+
+nlohmann::json music(const AudioSource* a) {
+    if (!a) return nullptr;
+    return {{"playing", a->isPlaying()}, {"plays", a->playCount()}};
+}
+
+nlohmann::json mapState(const MapController& mc) {
+    nlohmann::json m;
+    m["picture"] = spriteName(mc._spriteRenderer);
+    m["title"] = textOf(mc.mapNameText);
+    m["gameCanvas"] = active(mc.gameCanvas);
+    m["languageDropdown"] = mc.languageDropdown ? mc.languageDropdown->value() : -1;
+    m["topBorderForMouseClickDetection"] = mc.topBorderForMouseClickDetection;
+    auto points = nlohmann::json::array();
+    for (const GameObject* p : mc.subLocationPointsOnMap) {
+        nlohmann::json j = {{"active", active(p)}};
+        if (p) {
+            const Vec2 at = p->transform.position();
+            j["x"] = at.x;
+            j["y"] = at.y;
+            auto children = nlohmann::json::array();
+            for (const auto& ch : p->children()) children.push_back({{"name", ch->name}, {"active", ch->activeSelf()}});
+            j["children"] = children;
+        }
+        points.push_back(j);
+    }
+    m["subLocationPointsOnMap"] = points;
+    m["comingSoon"] = {{"active", active(mc.comingSoonTextObject)}, {"text", textOf(mc.comingSoonText)}};
+
+    nlohmann::json s;
+    s["storyCanvas"] = active(mc.storyCanvas);
+    s["storyStep"] = mc.storyStep;
+    s["isStoryPictureChangeOn"] = mc.isStoryPictureChangeOn;
+    s["storyText"] = textOf(mc.storyText);
+    s["storylanguageDropdown"] = mc.storylanguageDropdown ? mc.storylanguageDropdown->value() : -1;
+    s["StoryPicture1"] = layer(mc.StoryPicture1, mc.StorySpriteRenderer1);
+    s["StoryPicture2"] = layer(mc.StoryPicture2, mc.StorySpriteRenderer2);
+    s["StoryParticles"] = active(mc.StoryParticles);
+    m["story"] = s;
+
+    m["music"] = {{"gameMapBackgroundMusic", music(mc.gameMapBackgroundMusic)},
+                  {"prosperStoryMusic", music(mc.prosperStoryMusic)},
+                  {"evilStoryMusic", music(mc.evilStoryMusic)},
+                  {"peopleScreamStoryMusic", music(mc.peopleScreamStoryMusic)},
+                  {"mostersScreamStoryMusic", music(mc.mostersScreamStoryMusic)}};
+    return m;
+}
+
+// The unscrambled records of a save file, as the game reads them (blank lines skipped).
+nlohmann::json saveFile(const std::string& path) {
+    nlohmann::json j = {{"path", path}, {"exists", files::exists(path)}};
+    auto records = nlohmann::json::array();
+    for (const std::string& raw : SaveAndLoad::readLines(path))
+        if (raw.find_first_not_of(" \t\r\n\v\f") != std::string::npos) records.push_back(SaveAndLoad::Crypt(raw));
+    j["records"] = records;
+    return j;
+}
+}  // namespace
+
+void addFlowState(const Session& session, nlohmann::json& out) {
+    out["params"] = {{"achievedLocationStatic", GameParams::achievedLocationStatic},
+                     {"achievedSubLocationStatic", GameParams::achievedSubLocationStatic},
+                     {"firstEverLoadIsDone", GameParams::firstEverLoadIsDone},
+                     {"locationStatic", GameParams::locationStatic},
+                     {"subLocationStatic", GameParams::subLocationStatic},
+                     {"isTutor", GameParams::isTutor},
+                     {"language", GameParams::language}};
+    out["pendingLoad"] = static_cast<bool>(Loader::onLoaderCallback);
+
+    Scene* scene = const_cast<Session&>(session).scene();
+    if (!scene) return;
+    if (MapController* mc = MapController::instance; mc && mc->scene() == scene) out["map"] = mapState(*mc);
+    for (const auto& root : scene->roots())
+        if (auto* lc = root->getComponent<LoaderCallback>()) {
+            out["loading"] = {{"loadingTxt", textOf(lc->loadingTxt)},
+                              {"background", spriteName(lc->backgroundRenderer)},
+                              {"isFirstUpdateUfterStartTheScene", lc->isFirstUpdateUfterStartTheScene}};
+            break;
+        }
+    const SaveAndLoad names;
+    out["saveFiles"] = {{"data", saveFile(names.dataFilePath())}, {"pref", saveFile(names.prefFilePath())}};
+}
+
 }  // namespace lab

@@ -1,12 +1,22 @@
 #include "scenes/Scenes.h"
 
+#include "flow/SaveAndLoad.h"
 #include "platform/Scene.h"
 
 namespace scenes {
 
+namespace {
+// The battle carries a save component too: leaving it saves through that one, and quitting
+// during a battle writes the files and reports the battle.
+void buildBattleWithSave(Scene& scene) {
+    buildBattle(scene);
+    scene.createObject("SaveAndLoad")->addComponent<SaveAndLoad>();
+}
+}  // namespace
+
 void registerAll(SceneManager& manager) {
     manager.registerScene(kMap, "Map", buildMap);
-    manager.registerScene(kBattle, "Battle", buildBattle);
+    manager.registerScene(kBattle, "Battle", buildBattleWithSave);
     manager.registerScene(kLoading, "Loading", buildLoading);
 }
 

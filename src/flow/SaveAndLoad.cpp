@@ -1,0 +1,244 @@
+#include "flow/SaveAndLoad.h"
+
+#include <climits>
+
+#include "battle/GameParams.h"
+#include "flow/GameAnalitics.h"
+#include "flow/Loader.h"
+#include "flow/MapController.h"
+#include "platform/Files.h"
+#include "platform/Scene.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Lenient UTF-8 decoding: a byte that does not start a well-formed sequence becomes U+FFFD, as a
+// text reader would give it, so any bytes on disk make some string.
+std::u16string toUtf16(const std::string& s) {
+    std::u16string out;
+    out.reserve(s.size());
+    const size_t n = s.size();
+    size_t i = 0;
+    auto cont = [&](size_t k) { return k < n && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp = kReplacement;
+        size_t len = 1;
+        if (c < 0x80) {
+            cp = c;
+        } else if (c >= 0xC2 && c <= 0xDF && cont(i + 1)) {
+            cp = (c & 0x1Fu) << 6 | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF && cont(i + 1) && cont(i + 2)) {
+            cp = (c & 0x0Fu) << 12 | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6 |
+                 (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+            len = 3;
+            // Overlong forms and encoded surrogates are not characters.
+            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) { cp = kReplacement; len = 1; }
+        } else if (c >= 0xF0 && c <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
+            cp = (c & 0x07u) << 18 | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 12 |
+                 (static_cast<unsigned char>(s[i + 2]) & 0x3Fu) << 6 | (static_cast<unsigned char>(s[i + 3]) & 0x3Fu);
+            len = 4;
+            if (cp < 0x10000 || cp > 0x10FFFF) { cp = kReplacement; len = 1; }
+        }
+        i += len;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::string toUtf8(const std::u16string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char32_t u = s[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (s[i + 1] - 0xDC00));
+            ++i;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            appendUtf8(out, kReplacement);  // a lone half has no UTF-8 form
+        } else {
+            appendUtf8(out, u);
+        }
+    }
+    return out;
+}
+
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string trimmed(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && isSpace(s[b])) ++b;
+    while (e > b && isSpace(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+// A raw line that is empty or only white space holds no record; it is skipped before
+// unscrambling.
+bool isBlank(const std::string& line) {
+    for (char c : line)
+        if (!isSpace(c)) return false;
+    return true;
+}
+
+std::string boolText(bool v) { return v ? "True" : "False"; }
+
+void logEvent(const char* name) {
+    if (GameAnalitics::instance) GameAnalitics::instance->LogEvent(name);
+}
+
+}  // namespace
+
+SaveAndLoad::~SaveAndLoad() {
+    if (instance == this) instance = nullptr;
+}
+
+std::string SaveAndLoad::Crypt(const std::string& text) {
+    std::u16string units = toUtf16(text);
+    for (char16_t& u : units) u = static_cast<char16_t>(u ^ kCryptMask);
+    return toUtf8(units);
+}
+
+std::string SaveAndLoad::getSavedValue(const std::vector<std::string>& lines, const std::string& pattern) {
+    std::string result;
+    for (const std::string& raw : lines) {
+        if (isBlank(raw)) continue;
+        const std::string plain = Crypt(raw);
+        // The first piece of a split at spaces that drops empty pieces: the first run of
+        // non-space characters.
+        const size_t keyStart = plain.find_first_not_of(' ');
+        if (keyStart == std::string::npos) continue;
+        const size_t keyEnd = plain.find(' ', keyStart);
+        const std::string key = plain.substr(keyStart, keyEnd == std::string::npos ? std::string::npos : keyEnd - keyStart);
+        if (key != pattern) continue;
+        const size_t firstSpace = plain.find(' ');
+        result = firstSpace == std::string::npos ? plain : plain.substr(firstSpace + 1);
+    }
+    return result;
+}
+
+std::optional<int> SaveAndLoad::parseInt(const std::string& text) {
+    const std::string t = trimmed(text);
+    if (t.empty()) return std::nullopt;
+    size_t i = 0;
+    bool negative = false;
+    if (t[0] == '+' || t[0] == '-') {
+        negative = t[0] == '-';
+        i = 1;
+    }
+    if (i == t.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+        v = v * 10 + (t[i] - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
+    }
+    if (negative) v = -v;
+    if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::optional<bool> SaveAndLoad::parseBool(const std::string& text) {
+    std::string t = trimmed(text);
+    for (char& c : t)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (t == "true") return true;
+    if (t == "false") return false;
+    return std::nullopt;
+}
+
+std::vector<std::string> SaveAndLoad::readLines(const std::string& path) {
+    // The file layer ends lines at LF (dropping a CR before it); a lone CR ends one too.
+    std::vector<std::string> out;
+    for (const std::string& line : files::readAllLines(path)) {
+        size_t start = 0;
+        for (;;) {
+            const size_t cr = line.find('\r', start);
+            out.push_back(line.substr(start, cr == std::string::npos ? std::string::npos : cr - start));
+            if (cr == std::string::npos) break;
+            start = cr + 1;
+        }
+    }
+    return out;
+}
+
+std::string SaveAndLoad::dataFilePath() const { return files::persistentDataPath() + "/" + fileName + ".art"; }
+std::string SaveAndLoad::prefFilePath() const { return files::persistentDataPath() + "/" + fileNamePref + ".art"; }
+
+bool SaveAndLoad::saveGameData() {
+    return files::writeAllLines(dataFilePath(),
+                                {Crypt("achievedLocationStatic " + std::to_string(GameParams::achievedLocationStatic)),
+                                 Crypt("achievedSubLocationStatic " + std::to_string(GameParams::achievedSubLocationStatic)),
+                                 Crypt("firstEverLoadIsDone " + boolText(GameParams::firstEverLoadIsDone))});
+}
+
+bool SaveAndLoad::savePlayerPrefs() {
+    return files::writeAllLines(prefFilePath(), {Crypt("language " + std::to_string(GameParams::language))});
+}
+
+void SaveAndLoad::LoadSavedDataFromFile() {
+    const std::vector<std::string> lines = readLines(dataFilePath());
+    if (auto v = parseInt(getSavedValue(lines, "achievedLocationStatic"))) GameParams::achievedLocationStatic = *v;
+    if (auto v = parseInt(getSavedValue(lines, "achievedSubLocationStatic"))) GameParams::achievedSubLocationStatic = *v;
+    if (auto v = parseBool(getSavedValue(lines, "firstEverLoadIsDone"))) GameParams::firstEverLoadIsDone = *v;
+}
+
+void SaveAndLoad::LoadPrefsFromFile() {
+    if (auto v = parseInt(getSavedValue(readLines(prefFilePath()), "language"))) GameParams::language = *v;
+}
+
+void SaveAndLoad::loadTutorGameInFirstEverLoad() {
+    logEvent("Tutor_Is_Started_First");
+    GameParams::subLocationStatic = 0;
+    GameParams::locationStatic = 0;
+    GameParams::isTutor = true;
+    Loader::Load(scenes::kBattle);
+}
+
+void SaveAndLoad::onCreated() {
+    instance = this;
+    if (files::exists(prefFilePath())) LoadPrefsFromFile();
+    else GameParams::language = 0;
+    if (files::exists(dataFilePath())) {
+        LoadSavedDataFromFile();
+        return;
+    }
+    // The first run: the story covers the map. Only a map controller of this scene can show it.
+    if (!GameParams::firstEverLoadIsDone && MapController::instance && MapController::instance->scene() == scene())
+        MapController::instance->activateStoryPictures();
+}
+
+void SaveAndLoad::onQuit() {
+    if (!GameParams::isTutor) saveGameData();
+    savePlayerPrefs();
+    const SceneManager* manager = SceneManager::current();
+    const int active = manager ? manager->activeSceneIndex() : -1;
+    if (active == scenes::kMap) logEvent("Quit_From_Map");
+    else if (active == scenes::kBattle) logEvent("Quit_From_Battle");
+}

@@ -22,6 +22,8 @@ class CommonData : public ComponentT<CommonData> {
 public:
     // Set at construction, never cleared; the next battle scene's instance replaces it.
     static inline CommonData* instance = nullptr;
+    // A pointer to a finished scene's CommonData would dangle; the next one replaces it anyway.
+    ~CommonData() override { if (instance == this) instance = nullptr; }
 
     CommonData();
 

@@ -12,6 +12,8 @@ class EnemyPull : public ComponentT<EnemyPull> {
 public:
     // Set at onCreated, never cleared; the next battle scene's holder replaces it.
     static inline EnemyPull* current = nullptr;
+    // A pointer to a finished scene's EnemyPull would dangle; the next one replaces it anyway.
+    ~EnemyPull() override { if (current == this) current = nullptr; }
 
     int pullOfObjects6 = 6;
     int pullOfObjects12 = 12;

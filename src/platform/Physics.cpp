@@ -38,6 +38,7 @@ struct Collider2D::Impl {
     RigidBody2D* rigid = nullptr;   // the rigid body it hangs on
     bool enabled = false;
     unsigned order = 0;             // creation order, for topmost-first lookups
+    Shape built;  // what the fixture was made from; later changes apply before the next step
 };
 
 struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
@@ -225,10 +226,20 @@ void Collider2D::onEnabled() {
         _impl->ownBody = w.createBody(gameObject(), nullptr);
         body = _impl->ownBody->body;
     }
-    const Vec2 scale = transform().lossyScale();
-    const Vec2 half = extents();
+    buildFixture(body);
+}
+
+Collider2D::Shape Collider2D::currentShape() const {
+    return {isTrigger, extents(), offset, transform().lossyScale()};
+}
+
+void Collider2D::buildFixture(b2Body* body) {
+    auto& w = _impl->world->impl();
+    _impl->built = currentShape();
+    const Vec2 scale = _impl->built.scale;
+    const Vec2 half = _impl->built.half;
     const Vec2 scaledHalf{std::fabs(half.x * scale.x), std::fabs(half.y * scale.y)};
-    const Vec2 scaledOffset{offset.x * scale.x, offset.y * scale.y};
+    const Vec2 scaledOffset{_impl->built.offset.x * scale.x, _impl->built.offset.y * scale.y};
     b2FixtureDef def;
     b2PolygonShape box;
     b2CircleShape circle;
@@ -240,7 +251,7 @@ void Collider2D::onEnabled() {
         box.SetAsBox(std::max(scaledHalf.x, 0.001f), std::max(scaledHalf.y, 0.001f), toB2(scaledOffset), 0.0f);
         def.shape = &box;
     }
-    def.isSensor = isTrigger;
+    def.isSensor = _impl->built.trigger;
     def.density = 1.0f;
     def.friction = 0.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
@@ -268,6 +279,14 @@ void Collider2D::onDisabled() {
     _impl->fixture = nullptr;
     _impl->rigid = nullptr;
     // Contacts still waiting for this collider are dropped at delivery by the active check.
+}
+
+void Collider2D::refreshShape() {
+    if (!_impl || !_impl->enabled || !_impl->fixture || currentShape() == _impl->built) return;
+    b2Body* body = _impl->fixture->GetBody();
+    body->DestroyFixture(_impl->fixture);
+    _impl->fixture = nullptr;
+    buildFixture(body);
 }
 
 Rect Collider2D::bounds() const {
@@ -316,6 +335,8 @@ bool PhysicsWorld::layersCollide(Layer a, Layer b) {
 
 void PhysicsWorld::step() {
     Impl& w = *_impl;
+    // Collider settings changed since their fixtures were made (a trigger flag, a size, a scale).
+    for (size_t i = 0; i < w.colliders.size(); ++i) w.colliders[i]->refreshShape();
     // Moves made by game code since the last step.
     for (auto& rec : w.bodies) {
         const Vec2 p = rec->owner->transform.position();

@@ -13,6 +13,7 @@
 #include "platform/Object.h"
 
 class PhysicsWorld;
+class b2Body;
 
 class RigidBody2D : public ComponentT<RigidBody2D> {
 public:
@@ -62,11 +63,23 @@ public:
 
     struct Impl;
     Impl* impl() const { return _impl.get(); }
+    // Remakes the shape when the trigger flag, size, offset or scale changed since it was made;
+    // the world does this before every step.
+    void refreshShape();
 
 protected:
     virtual Vec2 extents() const = 0;  // half size of the bounding box (unscaled)
     friend class PhysicsWorld;
     std::unique_ptr<Impl> _impl;
+
+private:
+    struct Shape {
+        bool trigger = false;
+        Vec2 half, offset, scale;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape currentShape() const;
+    void buildFixture(b2Body* body);
 };
 
 class BoxCollider2D : public ComponentT<BoxCollider2D, Collider2D> {

@@ -1,12 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the monsters, the boss walls, the boss shot and the life bar as SVG.
+"""Draws the regular monsters as SVG, and holds the monster pieces and the goblin and skeleton
+mini-bosses that bosses.py puts together with the rest of the bosses.
 
     assets/sprites/enemies/<LDS>.svg      regular monsters, 240 x 240
-    assets/sprites/enemies/10W0S.svg      mini-bosses, 400 x 400
-    assets/sprites/enemies/10000S.svg     final bosses, 600 x 600
-    assets/sprites/walls/<0..2>.svg       boss wall, 400 x 140
-    assets/sprites/field/boss_shot.svg    100 x 100
-    assets/sprites/field/lifebar_back.svg, lifebar_fill.svg   200 x 30
 
 Standard library only. The game's SVG reader has no clip paths, gradients or
 groups with effects, so every shade and highlight is cut to fit its part here,

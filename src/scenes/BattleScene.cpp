@@ -9,6 +9,7 @@
 #include "scenes/BattleParts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+#include "tutorial/TutorPointerBob.h"
 
 namespace scenes {
 namespace {
@@ -87,36 +88,44 @@ void buildMessagePanel(BattleBuild& b, GameController* gc) {
 }
 
 void buildTutorialObjects(BattleBuild& b, GameController* gc) {
-    // Pointers keep their tip on their pivot, so the script's positions say where they point.
-    auto pointer = [&](const std::string& name, const std::string& sprite, Vec2 anchor, Vec2 pivot, GameObject*& go,
-                       UIRect*& rect) {
-        Image* img = uiImage(b.canvas, name, sprite, anchor, pivot, {0, 0}, {150, 150});
+    // The script gives each pointer a few fixed positions. Each pointer hangs from a frame pinned
+    // near the controls it shows, so that those positions put its tip on our buttons: the mana
+    // counter, summon and build (down-left), the lower wave alert (down), the last power-up
+    // (down-right) and the mega-attack ring (up). The pivot is the tip, the frame taps with it.
+    auto pointer = [&](const std::string& name, const std::string& sprite, Vec2 anchor, Vec2 frameOffset, Vec2 tip,
+                       Vec2 direction, GameObject*& go, UIRect*& rect) {
+        GameObject* frame = uiObject(b.canvas, name + "Frame", anchor, anchor, frameOffset, {0, 0});
+        frame->addComponent<TutorPointerBob>()->direction = direction;
+        Image* img = uiImage(frame, name, sprite, anchor, tip, {0, 0}, {150, 150});
         go = img->gameObject();
         rect = go->getComponent<UIRect>();
-        auto* anim = go->addComponent<Animator>();
-        anim->motion = Animator::Motion::Bob;
-        anim->alwaysOn = true;
         go->setActive(false);
     };
-    pointer("tutorPointerDownLeft", "pointer_down_left", kBottomLeft, {0, 0}, gc->tutorPointerDownLeft,
-            gc->tutorPointerDownLeftRawImage);
-    pointer("tutorPointerDownRight", "pointer_down_right", kBottomRight, {1, 0}, gc->tutorPointerDownRight,
-            gc->tutorPointerDownRightRawImage);
-    pointer("tutorPointerUp", "pointer_up", kTopRight, {0.5f, 1}, gc->tutorPointerUp, gc->tutorPointerUPRawImage);
-    pointer("tutorPointerDownCenter", "pointer_down", kBottomLeft, {0.5f, 0}, gc->tutorPointerDownCenter,
-            gc->tutorPointerDownCenterRawImage);
+    const float diag = 0.7071f;
+    pointer("tutorPointerDownLeft", "pointer_down_left", kBottomLeft, {42, 60}, {0, 0}, {-diag, -diag},
+            gc->tutorPointerDownLeft, gc->tutorPointerDownLeftRawImage);
+    pointer("tutorPointerDownRight", "pointer_down_right", kBottomRight, {22, 36}, {1, 0}, {diag, -diag},
+            gc->tutorPointerDownRight, gc->tutorPointerDownRightRawImage);
+    pointer("tutorPointerUp", "pointer_up", kTopRight, {16, -27}, {0.5f, 1}, {0, 1}, gc->tutorPointerUp,
+            gc->tutorPointerUPRawImage);
+    pointer("tutorPointerDownCenter", "pointer_down", kBottomLeft, {204, 120}, {0.5f, 0}, {0, -1},
+            gc->tutorPointerDownCenter, gc->tutorPointerDownCenterRawImage);
 
-    Image* box = uiImage(b.canvas, "tutorMessageGO", "message_box", kCenter, kCenter, {0, -350}, {860, 300});
+    // The message box sits in the free strip between the lower panel and the lower castle row,
+    // in both of the script's positions; its OK button hangs from its lower edge.
+    GameObject* messageFrame = uiObject(b.canvas, "tutorMessageFrame", kCenter, kCenter, {0, -189}, {0, 0});
+    Image* box = uiImage(messageFrame, "tutorMessageGO", "message_box", kCenter, kCenter, {0, -350}, {860, 200});
     box->raycastTarget = true;
     gc->tutorMessageGO = box->gameObject();
     gc->tutorMessageRawImage = box->gameObject()->getComponent<UIRect>();
-    gc->tutorMessageText = uiText(box->gameObject(), "tutorMessageText", "", 52, kCenter, kCenter, {0, 30}, {800, 180});
-    Button* ok = uiButton(box->gameObject(), "tutorMessageOkButton", "button_ok", kBottom, {0.5f, 0.5f}, {0, 10},
-                          {200, 100}, [gc] { gc->tutorProcessor(); });
+    gc->tutorMessageText = uiText(box->gameObject(), "tutorMessageText", "", 52, kCenter, kCenter, {0, 10}, {790, 150});
+    Button* ok = uiButton(box->gameObject(), "tutorMessageOkButton", "button_ok", kBottom, {0.5f, 0.5f}, {0, 0},
+                          {220, 110}, [gc] { gc->tutorProcessor(); });
     gc->tutorMessageOkButton = ok->gameObject();
     gc->tutorMessageGO->setActive(false);
 
-    Image* merge = uiImage(b.canvas, "MergeTutorPanel", "merge_panel", kCenter, kCenter, {0, 260}, {700, 300});
+    // Above the upper castle row, clear of the heroes being merged and of the upper alert.
+    Image* merge = uiImage(b.canvas, "MergeTutorPanel", "merge_panel", kCenter, kCenter, {0, 530}, {700, 300});
     gc->MergeTutorPanel = merge->gameObject();
     gc->MergeTutorPanel->setActive(false);
 }

@@ -99,7 +99,10 @@ void App::runFrame() {
 void App::dispatchPresses(Scene& scene) {
     for (const Touch& t : Input::pressesThisFrame()) {
         if (t.phase == TouchPhase::Began) {
-            if (GameObject* hit = ui::pick(scene, t.position)) {
+            GameObject* hit = ui::pick(scene, t.position);
+            // An open list closes when the press lands anywhere but on its dropdown.
+            ui::closeDropdownsExcept(scene, hit ? hit->getComponent<Dropdown>() : nullptr);
+            if (hit) {
                 _press->pressed[t.fingerId] = hit;
                 continue;
             }

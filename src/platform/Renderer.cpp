@@ -131,6 +131,7 @@ public:
     void draw(Scene& scene) override;
     void present() override { SDL_RenderPresent(_r); }
     bool saveScreenshot(const std::string& pngPath) override;
+    unsigned windowId() const override { return _window ? SDL_GetWindowID(_window) : 0u; }
 
 private:
     // ---- helpers: coordinates ----

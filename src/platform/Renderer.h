@@ -23,4 +23,6 @@ public:
     virtual void present() = 0;
     // Writes what the last draw produced as a PNG.
     virtual bool saveScreenshot(const std::string& pngPath) = 0;
+    // SDL's id of the window (0 for an offscreen target): events for it carry this id.
+    virtual unsigned windowId() const = 0;
 };

@@ -117,6 +117,15 @@ const CanvasScaler* scalerOf(const GameObject* o) {
     return nullptr;
 }
 
+void closeDropdownsExcept(Scene& scene, const Dropdown* keep) {
+    for (Canvas* c : sortedCanvases(scene)) {
+        std::vector<Dropdown*> open;
+        openDropdownsIn(c->gameObject(), open);
+        for (Dropdown* d : open)
+            if (d != keep) d->setOpen(false);
+    }
+}
+
 GameObject* pick(Scene& scene, Vec2 screen) {
     const std::vector<Canvas*> canvases = sortedCanvases(scene);
     // An open list lies over everything, so it takes the press first (topmost canvas first).

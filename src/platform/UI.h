@@ -125,4 +125,6 @@ Rect dropdownOptionRect(const Dropdown& dropdown, int option);
 // A finished press on a dropdown: a closed one opens; an open one takes the option under the
 // point (or just closes).
 void pressDropdown(Dropdown& dropdown, Vec2 screen);
+// Closes every open dropdown list of the scene but `keep`'s.
+void closeDropdownsExcept(Scene& scene, const Dropdown* keep);
 }  // namespace ui

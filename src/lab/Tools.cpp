@@ -100,6 +100,9 @@ public:
         if (!cd || !gc || !gc->gameIsOn) return;
         if (usable(gc->bonusHitButton) && heroesOfType(*cd, gc->indexOfNextMegaHitUnit) > 0) return tap(gc->bonusHitButton);
         if (Pair p = findMerge(*cd); p.from) return drag(p);
+        // Every column an enemy walks in needs a tower in front of the fire tiles: the first ten
+        // builds fill the inner rows, which cover them all.
+        if (cd->castleTiles.size() < 10 && usable(gc->addCastleTileButton)) return tap(gc->addCastleTileButton);
         if (usable(gc->addUnitButton)) return tap(gc->addUnitButton);
         // Power-ups for types on the field, keeping enough for the next tile.
         int best = -1, bestCount = 0;
@@ -144,6 +147,26 @@ private:
     int _busyUntil = 0;
 };
 
+void traceLine(Session& s, const AttackWaves* waves, const Tally& tally) {
+    const CommonData& cd = *CommonData::instance;
+    nlohmann::json t;
+    t["t"] = static_cast<int>(s.frame() / kFramesPerSecond);
+    t["wavesLeft"] = waves ? waves->totalWavesLeft : -1;
+    t["pause"] = waves && waves->wavePause;
+    t["energy"] = cd.energy;
+    t["tiles"] = cd.castleTiles.size();
+    t["heroes"] = cd.playerUnits.size();
+    t["enemies"] = cd.enemyUnitsAll.size();
+    t["killed"] = tally.killed;
+    auto fires = nlohmann::json::array();
+    for (const CastleFire* f : cd.fireTiles) fires.push_back(f->HP);
+    t["fire"] = fires;
+    auto levels = nlohmann::json::array();
+    for (const PlayerUnit* u : cd.playerUnits) levels.push_back(u->_unitMergeLevel);
+    t["levels"] = levels;
+    std::fprintf(stderr, "%s\n", t.dump().c_str());
+}
+
 nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     Options so;
     so.scene = "battle";
@@ -162,6 +185,8 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
         session.step();
         tally.observe(*CommonData::instance, bot.merges);
         GameController* gc = GameController::instance;
+        if (o.traceSeconds > 0 && session.frame() % std::max(1, static_cast<int>(o.traceSeconds * kFramesPerSecond)) == 0)
+            traceLine(session, waves, tally);
         if (gc->victory) { outcome = "won"; break; }
         if (!gc->gameIsOn) { outcome = "lost"; break; }
     }

@@ -14,6 +14,7 @@ struct PlayOptions {
     int seeds = 1;
     std::string bot = "greedy";
     double maxMinutes = 40.0;
+    double traceSeconds = 0.0;  // > 0: a line of the battle's state to stderr this often
 };
 
 struct SoakOptions {

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "lab/Lab.h"
+#include "lab/RunUntil.h"
 #include "lab/Tools.h"
 
 namespace {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> presses, taps, drags;
     std::string screenshot;
     bool state = false, showTables = false;
+    std::string runUntilEvent;
 
     auto addCommon = [&](CLI::App& c) {
         c.add_option("--sub", opt.sub, "sub-location of the battle: 0, 1 or 2")->check(CLI::Range(0, 2));
@@ -90,6 +92,11 @@ int main(int argc, char** argv) {
     cli.add_option("--drag", drags, "move a finger along a path: [world:][finger=N:]X,Y@FRAME;X,Y@FRAME;... "
                                     "(down at the first point, up at the last)");
     cli.add_option("--screenshot", screenshot, "save a PNG of the screen (1080 x 2340) after the last frame");
+    std::string eventsHelp = "run until a moment of the battle, at most --frames frames (exit code 3 if it did not come):";
+    for (const auto& [name, meaning] : lab::runUntilEvents()) eventsHelp += "\n  " + name + ": " + meaning;
+    cli.add_option("--run-until", runUntilEvent, eventsHelp)->check([](const std::string& e) {
+        return lab::isRunUntilEvent(e) ? std::string() : "unknown event '" + e + "'";
+    });
     cli.add_flag("--state", state, "print the game state as JSON after the last frame");
     cli.add_flag("--tables", showTables, "print every balancing table as JSON");
 
@@ -100,6 +107,7 @@ int main(int argc, char** argv) {
     playCmd->add_option("--seeds", play.seeds, "play this many seeds from --seed on and report the win rate")
         ->check(CLI::PositiveNumber);
     playCmd->add_option("--bot", play.bot, "bot: greedy (default) or idle")->check(CLI::IsMember({"greedy", "idle"}));
+    playCmd->add_option("--trace", play.traceSeconds, "print a line of the battle's state to stderr every so many game seconds");
     playCmd->add_option("--max-minutes", play.maxMinutes, "game minutes before a battle is cut off")
         ->check(CLI::PositiveNumber);
 
@@ -156,10 +164,17 @@ int main(int argc, char** argv) {
         } else {
             session.schedulePress(p.name, p.frame);
         }
-    session.run(frames);
+    int reachedAt = 0;
+    if (runUntilEvent.empty()) {
+        session.run(frames);
+    } else {
+        reachedAt = lab::runUntil(session, runUntilEvent, frames);
+        std::fprintf(stderr, reachedAt >= 0 ? "orvel-lab: %s at frame %d\n" : "orvel-lab: no %s within %d frames\n",
+                     runUntilEvent.c_str(), reachedAt >= 0 ? reachedAt : frames);
+    }
     if (!pressError.empty()) return fail(pressError);
     if (showTables) std::cout << lab::tables(session).dump(2) << "\n";
     if (state) std::cout << session.state().dump(2) << "\n";
     if (!screenshot.empty() && !session.screenshot(screenshot)) return fail("could not save the screenshot to " + screenshot);
-    return 0;
+    return reachedAt < 0 ? 3 : 0;
 }

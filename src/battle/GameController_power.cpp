@@ -100,7 +100,9 @@ void GameController::updateBonusHitsAvailable() {
 }
 
 void GameController::bonusHit() {
-    bounsHitsAvailable -= 1;
+    // Only the tutorial offers the attack with none charged; it must not leave a debt that
+    // swallows the next charge and shows -1.
+    if (bounsHitsAvailable > 0) bounsHitsAvailable -= 1;
     updateBonusHitsAvailable();
     updateBonusHitButton();
 

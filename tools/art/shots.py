@@ -66,50 +66,51 @@ def shot_javelin():
     return p
 
 
-def comet(cx, top, r, bottom, tongues=3):
-    """Round head at the top, flame tongues trailing down to 'bottom'."""
-    pts = arc(cx, top + r, r, r, 180, 360, 10)
-    span = bottom - (top + r)
-    xs = [cx + r * (1 - 2 * (i + 0.5) / tongues) for i in range(tongues)]
-    tips = [bottom - span * (0.32 if abs(x - cx) > 1 else 0) for x in xs]
-    right = [(cx + r * 0.98, top + r + span * 0.18)]
-    for i, (x, t) in enumerate(zip(xs, tips)):
-        right.append((x + r * 0.05, t))
-        if i < tongues - 1:
-            right.append(((x + xs[i + 1]) / 2, top + r + span * (0.42 if i == 0 else 0.38)))
-    right.append((cx - r * 0.98, top + r + span * 0.18))
-    return smooth(pts + right, steps=5)
-
+# Hero types 1, 2, 4, 5 and 10 do not turn their shots to face their flight, so these three are
+# round: they read the same whichever way they fly, and the trail shows where they came from.
 
 def shot_fire_bolt():
-    p = Pic(60, 120)
-    p.part(comet(30, 6, 21, 116), RED, shade=False, light=False, lw=SW)
-    p.fill(comet(30, 13, 14, 96), ORANGE)
-    p.fill(comet(30, 20, 8, 70, tongues=1), YELLOW)
-    p.fill(circle(25, 24, 4.5), "#fffbea")
+    p = Pic(64, 64)
+    c = 32
+
+    def flames(r0, r1, n, rot):
+        pts = []
+        for i in range(n):
+            a = math.radians(rot) + 2 * math.pi * i / n
+            b = a + math.pi / n
+            pts += [(c + r1 * math.cos(a), c + r1 * math.sin(a)), (c + r0 * math.cos(b), c + r0 * math.sin(b))]
+        return smooth(pts, steps=4)
+    p.fill(circle(c, c, 31), ORANGE, op=0.3)
+    p.part(flames(19, 29, 7, -90), RED, shade=False, light=False, lw=SW)
+    p.fill(flames(14, 22, 7, -64), ORANGE)
+    p.fill(circle(c, c, 11), YELLOW)
+    p.fill(circle(c - 4, c - 4, 5), "#fffbea")
     return p
 
 
 def shot_ice_shard():
-    p = Pic(50, 120)
-    for x, y, r in ((14, 108, 4), (37, 100, 3), (25, 116, 2.5)):
-        p.fill(star(x, y, r * 1.8, r * 0.6, 4), ICE_L, op=0.9)
-    shard = [(25, 4), (40, 38), (35, 92), (25, 110), (15, 92), (10, 38)]
-    faceted(p, shard, ((25, 4), (25, 110)), ICE, ICE_S)
-    p.line([(25, 8), (25, 106)], "#8fdcff", w=2)
-    p.line([(18, 30), (16, 70)], ICE_L, w=3, op=0.95)
+    p = Pic(64, 64)
+    c = 32
+    p.fill(circle(c, c, 30), ICE, op=0.3)
+    for i in range(8):
+        long_ = i % 2 == 0
+        r, w = (29, 8) if long_ else (19, 6)
+        a = 45 * i
+        pt = rotate([(c, c - r), (c + w, c - w), (c, c + 2), (c - w, c - w)], a, c, c)
+        faceted(p, pt, (pt[0], (c, c)), ICE, ICE_S, lw=4)
+    p.part(circle(c, c, 8), "#8fe0ff", shade=False, light=False, lw=4)
+    p.fill(circle(c - 2, c - 2, 3), ICE_L)
     return p
 
 
 def shot_pellet():
-    p = Pic(50, 100)
-    # a short hot streak behind a glowing ball of shot
-    p.fill(ribbon([(25, 96), (25, 36)], [2, 22], steps=1), ORANGE, op=0.5)
-    p.fill(ribbon([(25, 84), (25, 36)], [2, 13], steps=1), YELLOW, op=0.85)
-    p.fill(circle(25, 30, 23), ORANGE, op=0.45)
-    p.fill(star(25, 30, 22, 9, 8, rot=-90), YELLOW)
-    p.fill(star(25, 30, 14, 8, 8, rot=-67.5), "#fffbea")
-    p.part(circle(25, 30, 10), "#5d6a82", shade="#3a4256", light="#c9d4e2", k=5, lw=4.5)
+    p = Pic(56, 56)
+    c = 28
+    # a ball of hot iron in a ring of sparks
+    p.fill(circle(c, c, 27), ORANGE, op=0.45)
+    p.fill(star(c, c, 26, 12, 8, rot=-90), YELLOW)
+    p.fill(star(c, c, 18, 11, 8, rot=-67.5), "#fffbea")
+    p.part(circle(c, c, 12), "#5d6a82", shade="#3a4256", light="#c9d4e2", k=5, lw=4.5)
     return p
 
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -234,9 +235,11 @@ protected:
     }
 
     // Steps 0 to 4: mana, two summons, eight towers, eight more summons; the battle then runs.
-    void playToTheFirstFight(const Texts& t, bool english) {
-        expectScreen({1, false, Pointer::DownLeft, {110, 120}, true, {0, -350}, english ? t.mana : kEnglish.mana, true,
-                      false, false, false, false, false},
+    // Screens read: tutorStep, gameIsOn, pointer and its position, message box, its position,
+    // text and OK button, then summon, tower, power-ups, mega attack, merge panel.
+    void playToTheFirstFight(const Texts& t) {
+        expectScreen({1, false, Pointer::DownLeft, {110, 120}, true, {0, -350}, kEnglish.mana, true, false, false,
+                      false, false, false},
                      "step 0: the mana counter");
         EXPECT_FALSE(session->press("addUnitButton"));
         press("tutorMessageOkButton");
@@ -291,6 +294,7 @@ struct Playthrough {
     int language;
     const Texts* texts;
 };
+void PrintTo(const Playthrough& p, std::ostream* os) { *os << "language " << p.language << ", seed " << p.seed; }
 
 class TutorialPlaythrough : public Tutorial, public ::testing::WithParamInterface<Playthrough> {};
 
@@ -298,7 +302,7 @@ TEST_P(TutorialPlaythrough, TwelveStepsFromManaToMerge) {
     const Playthrough run = GetParam();
     const Texts& t = *run.texts;
     start(run.seed, run.language);
-    playToTheFirstFight(t, run.language == 0);
+    playToTheFirstFight(t);
 
     ASSERT_TRUE(playUntil([&] { return gc().tutorStep == 6; }, 180.0f)) << "the first wave was never cleared";
     EXPECT_TRUE(waves().wavePause);
@@ -373,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, TutorialPlaythrough,
 // script's attack must not leave the ready count below zero.
 TEST_F(Tutorial, MergesRunTheCurrentStepEarly) {
     start(5);
-    playToTheFirstFight(kEnglish, true);
+    playToTheFirstFight(kEnglish);
     EXPECT_EQ(gc().bounsHitsAvailable, 0);
 
     dragMerge();

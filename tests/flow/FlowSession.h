@@ -1,0 +1,120 @@
+#pragma once
+// Helpers for the app-flow tests: data folders that outlive one program run, the save files in
+// their scrambled form, and lab sessions started the way the program starts (on the map).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/GameParams.h"
+#include "flow/Loader.h"
+#include "flow/MapController.h"
+#include "flow/SaveAndLoad.h"
+#include "lab/Lab.h"
+#include "platform/Scene.h"
+#include "scenes/MapLayout.h"
+#include "scenes/Scenes.h"
+
+namespace flowtest {
+
+namespace fs = std::filesystem;
+
+// A folder kept across several sessions (program runs) of one test.
+class DataDir {
+public:
+    DataDir() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        path = fs::temp_directory_path() / ("orvel_flow_" + std::to_string(::getpid()) + "_" + name);
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~DataDir() {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, ec);
+        fs::remove_all(path, ec);
+    }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+    std::string data() const { return file("SaveData.art"); }
+    std::string pref() const { return file("PrefData.art"); }
+    fs::path path;
+};
+
+// Every character of a plain record XOR-ed with a mask (ASCII records only).
+inline std::string scramble(const std::string& plain, unsigned mask = SaveAndLoad::kCryptMask) {
+    std::string out = plain;
+    for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(c) ^ mask);
+    return out;
+}
+
+inline void writeRaw(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string readRaw(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A data file as the game writes it.
+inline void writeData(const DataDir& dir, int location, int sub, bool firstRunDone) {
+    writeRaw(dir.data(), scramble("achievedLocationStatic " + std::to_string(location)) + "\n" +
+                             scramble("achievedSubLocationStatic " + std::to_string(sub)) + "\n" +
+                             scramble(std::string("firstEverLoadIsDone ") + (firstRunDone ? "True" : "False")) + "\n");
+}
+
+inline void writePref(const DataDir& dir, int language) {
+    writeRaw(dir.pref(), scramble("language " + std::to_string(language)) + "\n");
+}
+
+// The unscrambled lines of a file.
+inline std::vector<std::string> records(const std::string& path) {
+    std::vector<std::string> out;
+    for (const std::string& line : SaveAndLoad::readLines(path))
+        if (!line.empty()) out.push_back(SaveAndLoad::Crypt(line));
+    return out;
+}
+
+// A program start: the map scene, with the data folder as its persistent folder.
+inline std::unique_ptr<lab::Session> startProgram(const DataDir& dir, uint64_t seed = 3) {
+    // Nothing of an earlier run is pending in a new program.
+    Loader::onLoaderCallback = nullptr;
+    lab::Options o;
+    o.scene = "map";
+    o.seed = seed;
+    o.dataDir = dir.path.string();
+    auto s = std::make_unique<lab::Session>(o);
+    s->run(1);
+    return s;
+}
+
+inline MapController& map() { return *MapController::instance; }
+
+inline int sceneIndex(lab::Session& s) { return s.app().scenes().activeSceneIndex(); }
+
+// Runs until the scene with `index` is active, noting every scene passed through.
+inline bool runUntilScene(lab::Session& s, int index, std::vector<int>* passed = nullptr, int maxFrames = 120) {
+    for (int i = 0; i < maxFrames; ++i) {
+        const int now = sceneIndex(s);
+        if (passed && (passed->empty() || passed->back() != now)) passed->push_back(now);
+        if (now == index) return true;
+        s.run(1);
+    }
+    return sceneIndex(s) == index;
+}
+
+// A tap on a world point of the map (the village icons, the story pictures).
+inline void tapWorld(lab::Session& s, Vec2 world) {
+    s.tap(world, true);
+    s.run(2);
+}
+
+inline Vec2 villageAt(int sub) { return scenes::map::kVillages[static_cast<size_t>(sub)]; }
+
+}  // namespace flowtest

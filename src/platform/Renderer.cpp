@@ -129,7 +129,7 @@ public:
 
     bool pollEvents() override;
     void draw(Scene& scene) override;
-    void present() override { SDL_RenderPresent(_r); }
+    void present() override;
     bool saveScreenshot(const std::string& pngPath) override;
     unsigned windowId() const override { return _window ? SDL_GetWindowID(_window) : 0u; }
 
@@ -181,6 +181,7 @@ private:
     float _pxScale = 1.0f;  // device pixels per logical pixel
     unsigned long _frame = 0;
     bool _mouseDown = false;
+    Uint64 _lastPresent = 0;
 
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::unordered_map<std::string, TextLayout> _text;
@@ -719,6 +720,27 @@ void SdlRenderer::draw(Scene& scene) {
     for (const auto& [d, v] : _openLists) drawOpenList(*d, v);
 
     if (_frame % 120 == 0) purgeText();
+}
+
+void SdlRenderer::present() {
+    SDL_RenderPresent(_r);
+    if (!_window) return;
+    // Vsync is only a request: where the driver ignores it (X servers without a GPU, some
+    // compositors) the loop would spin. Frames never come faster than the display refreshes;
+    // with working vsync the present itself waits and this never sleeps.
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : 60;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double minFrame = 0.9 / hz;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (_lastPresent != 0) {
+        const double spent = static_cast<double>(now - _lastPresent) / freq;
+        if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+    }
+    _lastPresent = SDL_GetPerformanceCounter();
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& pngPath) {

@@ -223,6 +223,7 @@ void SaveAndLoad::loadTutorGameInFirstEverLoad() {
 
 void SaveAndLoad::onCreated() {
     instance = this;
+    if (!loadsOnCreated) return;
     if (files::exists(prefFilePath())) LoadPrefsFromFile();
     else GameParams::language = 0;
     if (files::exists(dataFilePath())) {

@@ -23,9 +23,13 @@ public:
 
     const std::string fileName = "SaveData";
     const std::string fileNamePref = "PrefData";
+    // Scene setting: the map's component reads both files when it is created (and may start the
+    // story); the battle's and the loading screen's only save and report, so the values in memory
+    // stay the ones the map read or the player chose.
+    bool loadsOnCreated = true;
 
     SaveAndLoad() = default;
-    SaveAndLoad(const SaveAndLoad& other) : ComponentT<SaveAndLoad>(other) {}
+    SaveAndLoad(const SaveAndLoad& other) : ComponentT<SaveAndLoad>(other), loadsOnCreated(other.loadsOnCreated) {}
     ~SaveAndLoad() override;
 
     static std::string Crypt(const std::string& text);

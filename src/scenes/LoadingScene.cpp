@@ -30,7 +30,7 @@ void buildLoading(Scene& scene) {
     loader->backgroundPicturesSprites = Assets::atlas("loading");
     loader->backgroundRenderer = renderer;
 
-    scene.createObject("SaveAndLoad")->addComponent<SaveAndLoad>();
+    scene.createObject("SaveAndLoad")->addComponent<SaveAndLoad>()->loadsOnCreated = false;
 }
 
 }  // namespace scenes

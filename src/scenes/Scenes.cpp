@@ -10,7 +10,7 @@ namespace {
 // during a battle writes the files and reports the battle.
 void buildBattleWithSave(Scene& scene) {
     buildBattle(scene);
-    scene.createObject("SaveAndLoad")->addComponent<SaveAndLoad>();
+    scene.createObject("SaveAndLoad")->addComponent<SaveAndLoad>()->loadsOnCreated = false;
 }
 }  // namespace
 

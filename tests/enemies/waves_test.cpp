@@ -253,4 +253,32 @@ TEST_F(EnemyField, SubLocationZeroBossesComeWithTheirEscorts) {
     EXPECT_TRUE(gc().victory);
 }
 
+// Monster sounds: 3 s after a wave starts and then every 3 to 7 s, and none while the pause runs.
+TEST_F(EnemyField, MonstersAreHeardOnlyWhileAWaveIsOn) {
+    auto heard = [&] {
+        int n = 0;
+        for (AudioSource* a : gc().regularMonsterSound) n += a->playCount();
+        return n;
+    };
+    ASSERT_GE(gc().regularMonsterSound.size(), 2u);
+    session->run(60 * 3 - 6);
+    EXPECT_EQ(heard(), 0);
+    session->run(12);
+    EXPECT_EQ(heard(), 1);
+    session->run(60 * 7);
+    EXPECT_GE(heard(), 2);
+    EXPECT_LE(heard(), 3);
+    ASSERT_NE(aw()->currentRegularMonsterSound, nullptr);
+
+    killAll();
+    session->step();
+    ASSERT_TRUE(aw()->wavePause);
+    EXPECT_FALSE(aw()->currentRegularMonsterSound->isPlaying()) << "the last sound stops with the wave";
+    const int atPause = heard();
+    runUntil([&] { return aw()->attackWaveIsOn; }, 60 * 13);
+    EXPECT_EQ(heard(), atPause);
+    session->run(60 * 3 + 6);
+    EXPECT_EQ(heard(), atPause + 1);
+}
+
 }  // namespace

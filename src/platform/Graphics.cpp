@@ -343,17 +343,20 @@ void TrailRenderer::frameUpdate() {
 
 // ---- Animator -------------------------------------------------------------------------------
 
-namespace {
-void forEachRenderer(GameObject* o, const std::function<void(SpriteRenderer&)>& f) {
-    std::vector<SpriteRenderer*> rs;
-    o->getComponentsInChildren(rs);
-    for (auto* r : rs) f(*r);
+template <class F>
+void Animator::forEachRenderer(F&& f) {
+    // Looking them up every frame cost more than the rest of a crowded battle frame together.
+    if (_renderersVersion != GameObject::structureVersion()) {
+        _renderers.clear();
+        gameObject()->getComponentsInChildren(_renderers);
+        _renderersVersion = GameObject::structureVersion();
+    }
+    for (SpriteRenderer* r : _renderers) f(*r);
 }
-}  // namespace
 
 void Animator::onDisabled() {
     _phase = 0.0f;
-    forEachRenderer(gameObject(), [this](SpriteRenderer& r) {
+    forEachRenderer([this](SpriteRenderer& r) {
         if (motion == Motion::Pulse) r.visualScale = 1.0f;
         else if (motion == Motion::Spin) r.visualRotation = 0.0f;
         else r.visualOffset = {};
@@ -369,7 +372,7 @@ void Animator::frameUpdate() {
     _phase += Time::deltaTime();
     const float t = _phase;
     const float w = kTwoPi * frequency;
-    forEachRenderer(gameObject(), [&](SpriteRenderer& r) {
+    forEachRenderer([&](SpriteRenderer& r) {
         switch (motion) {
             case Motion::Shake:
                 // Two incommensurate sines per axis: jittery enough, and the same on every run.

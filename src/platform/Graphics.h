@@ -197,8 +197,14 @@ public:
     void frameUpdate() override;
 
 private:
+    template <class F>
+    void forEachRenderer(F&& f);
+
     std::map<std::string, bool> _bools;
     float _phase = 0.0f;
+    // The sprite renderers of the subtree, found again only when the object structure changed.
+    std::vector<SpriteRenderer*> _renderers;
+    unsigned long long _renderersVersion = 0;
 };
 
 // Orthographic camera centred on its object; screen coordinates are pixels from the lower-left

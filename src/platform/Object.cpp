@@ -104,9 +104,10 @@ void Component::stopAllRoutines() {
 
 // ---- GameObject -----------------------------------------------------------------------------
 
-GameObject::GameObject(std::string n) : name(std::move(n)) {}
+GameObject::GameObject(std::string n) : name(std::move(n)) { ++s_structureVersion; }
 
 GameObject::~GameObject() {
+    ++s_structureVersion;
     // Children first, then components, so nothing outlives what it refers to.
     _children.clear();
     _components.clear();
@@ -116,6 +117,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_gameObject = this;
     _components.push_back(std::move(c));
+    ++s_structureVersion;
     if (_scene) {
         _scene->registerComponent(raw);
         if (_scene->isLive() && _activeInHierarchy) _scene->componentActivated(raw);
@@ -134,6 +136,7 @@ GameObject* GameObject::addChild(std::string childName) {
     GameObject* raw = child.get();
     raw->_parent = this;
     _children.push_back(std::move(child));
+    ++s_structureVersion;
     if (_scene) {
         raw->setScene(_scene);
         if (_scene->isLive()) {
@@ -158,6 +161,7 @@ void GameObject::setParent(GameObject* newParent) {
         self = _scene->releaseRoot(this);
     }
     _parent = newParent;
+    ++s_structureVersion;
     if (newParent) newParent->_children.push_back(std::move(self));
     else _scene->adoptRoot(std::move(self));
     transform.setPosition(world);

@@ -227,7 +227,12 @@ public:
     bool keepAcrossLoads = false;
     bool isDestroyed() const { return _destroyed; }
 
+    // Changes whenever any object is made or removed, or gains a component or a child, or moves
+    // to another parent: a component may keep what it found in its subtree while this holds.
+    static unsigned long long structureVersion() { return s_structureVersion; }
+
 private:
+    static inline unsigned long long s_structureVersion = 1;
     friend class Scene;
     friend class Transform;
     friend std::unique_ptr<GameObject> cloneHierarchy(const GameObject&, detail::CloneContext&);

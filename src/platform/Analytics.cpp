@@ -37,14 +37,20 @@ void AnalyticsService::setCurrent(std::shared_ptr<AnalyticsService> s) { g_servi
 
 LocalAnalytics::LocalAnalytics(std::string dataFolder) : _path(files::join(dataFolder, "analytics.jsonl")) {}
 
+LocalAnalytics::~LocalAnalytics() {
+    std::lock_guard<std::mutex> lock(_m);
+    for (auto& t : _checks) t.join();
+}
+
 void LocalAnalytics::checkAndFixDependenciesAsync(std::function<void(int)> done) {
     // The check runs beside the game, as a remote service's would; it only probes the file.
-    std::thread([path = _path, done = std::move(done)] {
+    std::lock_guard<std::mutex> lock(_m);
+    _checks.emplace_back([path = _path, done = std::move(done)] {
         std::FILE* f = std::fopen(path.c_str(), "ab");
         const int status = f ? 0 : 1;
         if (f) std::fclose(f);
         done(status);
-    }).detach();
+    });
 }
 
 void LocalAnalytics::logEvent(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 class AnalyticsService {
@@ -25,6 +26,8 @@ public:
 class LocalAnalytics : public AnalyticsService {
 public:
     explicit LocalAnalytics(std::string dataFolder);
+    // Waits for checks still running: their answers may call back into this service.
+    ~LocalAnalytics() override;
     void checkAndFixDependenciesAsync(std::function<void(int)> done) override;
     void* defaultApp() override { return this; }
     void logEvent(const std::string& name) override;
@@ -32,6 +35,8 @@ public:
 
 private:
     std::string _path;
+    std::mutex _m;
+    std::vector<std::thread> _checks;
 };
 
 // Keeps the events in memory; the check answers at once with the status it was given.

@@ -123,7 +123,10 @@ public:
         *_alive = false;  // sprite caches must not touch textures SDL frees below
         SDL_DestroyRenderer(_r);
         if (_surface) SDL_FreeSurface(_surface);
-        if (_window) SDL_DestroyWindow(_window);
+        if (_window) {
+            SDL_DestroyWindow(_window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);  // paired with openWindow's init
+        }
         if (_ttf) TTF_Quit();
     }
 
@@ -829,9 +832,14 @@ bool isVirtualVideoDriver() {
 }
 
 SDL_Renderer* createRenderer(SDL_Window* w) {
-    Uint32 flags = SDL_RENDERER_ACCELERATED;
-    if (!isVirtualVideoDriver()) flags |= SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags);
+    // A display-less driver has no GPU to speak of and no refresh to wait for: draw in software
+    // (the same pixels as the lab's screenshots), without vsync.
+    if (isVirtualVideoDriver()) {
+        // Else SDL opens a trial OpenGL window to choose how to show the window's pixels.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     return r;
 }

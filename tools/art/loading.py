@@ -21,11 +21,12 @@ W, H = 2400, 5200
 
 
 def vignette(p):
-    """Darker edges, so the plate and text read on any picture."""
-    for k in range(12):
-        inset = k * 22
-        p.poly([rect(-10, -10, W + 10, H + 10), rect(inset, inset, W - inset, H - inset)], "#000000", op=0.035)
-    p.poly(rect(0, 4200, W, H), "#000000", op=0.18)
+    """Darker edges and a darker foot, so the plate and text read on any picture."""
+    for k in range(32):
+        inset = k * 9
+        p.poly([rect(-10, -10, W + 10, H + 10), rect(inset, inset, W - inset, H - inset)], "#000000", op=0.014)
+    for k in range(16):
+        p.poly(rect(0, 3800 + k * 50, W, H), "#000000", op=0.018)
 
 
 def castle_dusk():

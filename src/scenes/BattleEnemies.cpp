@@ -316,7 +316,7 @@ GameObject* pauseAlert(BattleBuild& b, AttackWaves* aw, const std::string& name,
                    {1.0f, 0.95f, 0.75f, 0.5f});
     fill->fillMethod = Image::Fill::Horizontal;
     fill->setFillAmount(0.0f);
-    message = uiText(button->gameObject(), "Message", "", 50, kCenter, kCenter, {0, 0}, {460, 100},
+    message = uiText(button->gameObject(), "Message", "", 36, kCenter, kCenter, {0, 4}, {392, 80},
                      {1.0f, 0.96f, 0.86f, 1.0f});
     message->bold = true;
     button->gameObject()->setActive(false);

@@ -357,4 +357,27 @@ TEST_F(PhysicsTest, BodiesFollowTheTransformsOfTheirMovingParents) {
     EXPECT_EQ(log(gate).triggers[0], rider);
 }
 
+TEST_F(PhysicsTest, AKeptObjectsBodyMovesIntoTheNextScenesWorld) {
+    GameObject* gate = body("gate", Layer::Castle, {0, 0}, Kind::Static, true, {2, 2});
+    gate->keepAcrossLoads = true;
+    GameObject* enemy = nullptr;
+    app->scenes().registerScene(1, "next", [&enemy](Scene& s) {
+        enemy = s.createObject("enemy");
+        enemy->layer = Layer::Enemy;
+        enemy->transform.setPosition({0, 0.5f});
+        enemy->addComponent<RigidBody2D>();
+        enemy->addComponent<BoxCollider2D>();
+    });
+    app->scenes().loadScene(1);
+    app->runFrame();  // the load is applied at the end of this frame; the old world is gone
+    ASSERT_EQ(app->scenes().activeSceneIndex(), 1);
+    ASSERT_EQ(scene().findObject("gate"), gate);
+    EXPECT_EQ(scene().physics().bodyCount(), 2);
+    steps(1);
+    ASSERT_EQ(log(gate).triggers.size(), 1u);
+    EXPECT_EQ(log(gate).triggers[0], enemy);
+    gate->setActive(false);
+    EXPECT_EQ(scene().physics().bodyCount(), 1);
+}
+
 }  // namespace

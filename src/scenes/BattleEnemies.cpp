@@ -20,7 +20,8 @@
 namespace scenes {
 namespace {
 
-// How each kind of enemy is laid out: body sprite box, collider, life bar.
+// How each kind of enemy is laid out: collider, life bar, effects. Bosses walk the centre column;
+// their colliders stay narrower than the fire tiles' split at x = 1.8, so they end on one tile.
 struct EnemyLook {
     float colliderRadius;
     Vec2 colliderOffset;
@@ -32,7 +33,7 @@ struct EnemyLook {
 
 constexpr EnemyLook kRegularLook{0.75f, {0.0f, -0.15f}, {0.0f, 1.02f}, {1.6f, 0.24f}, {0.92f, 0.22f, 0.2f, 1.0f}, 1.0f};
 constexpr EnemyLook kMiniBossLook{1.35f, {0.0f, -0.3f}, {0.0f, 1.85f}, {2.8f, 0.32f}, {1.0f, 0.55f, 0.1f, 1.0f}, 1.6f};
-constexpr EnemyLook kFinalBossLook{2.1f, {0.0f, -0.5f}, {0.0f, 2.8f}, {4.2f, 0.42f}, {0.78f, 0.25f, 1.0f, 1.0f}, 2.3f};
+constexpr EnemyLook kFinalBossLook{1.7f, {0.0f, -0.6f}, {0.0f, 2.8f}, {4.2f, 0.42f}, {0.78f, 0.25f, 1.0f, 1.0f}, 2.3f};
 
 ParticleEffect* addParticles(GameObject* holder, const std::string& name, const ParticleEffect::Settings& s) {
     GameObject* o = holder->addChild(name);

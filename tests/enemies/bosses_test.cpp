@@ -333,6 +333,20 @@ TEST_F(Bosses, AWallShowsItsCracksAndBreaksAtItsLastHitPoint) {
     EXPECT_EQ(effects[0]->transform.position(), (Vec2{-8.0f, 15.0f}));
 }
 
+TEST_F(Bosses, ABossOnTheMiddleLineStandsOnOneFireTile) {
+    for (Source src : {Source::Mini21, Source::Final02}) {
+        for (int side = 0; side < 2; ++side) {
+            for (CastleFire* f : data().fireTiles) f->HP = 5;
+            EnemyUnit* b = boss(src, side, {0.0f, 0.0f});
+            session->run(2);
+            int hit = 0;
+            for (const CastleFire* f : data().fireTiles) hit += f->HP < 5 ? 1 : 0;
+            EXPECT_EQ(hit, 1) << nameOf(src) << " side " << side;
+            b->reduceHP(b->HP);
+        }
+    }
+}
+
 // ---- Entrance and death -------------------------------------------------------------------
 
 TEST_F(Bosses, EachFinalBossHasItsOwnEntranceSoundFiveSecondsIn) {

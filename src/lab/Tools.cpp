@@ -65,6 +65,26 @@ Pair findMerge(const CommonData& cd) {
     return {};
 }
 
+// A hero on the quiet half and an empty tile on the half under attack: the hero is worth more
+// there (heroes only shoot at their own half).
+Pair findMove(const CommonData& cd) {
+    int coming[2] = {0, 0};
+    for (const EnemyUnit* e : cd.enemyUnitsAll)
+        if (e->_enemySide == 0 || e->_enemySide == 1) ++coming[e->_enemySide];
+    for (int busy = 0; busy < 2; ++busy) {
+        const int quiet = 1 - busy;
+        if (coming[busy] == 0 || coming[quiet] > 0) continue;
+        CastleTiles* empty = nullptr;
+        CastleTiles* from = nullptr;
+        for (CastleTiles* t : cd.castleTiles) {
+            if (t->_tileSide == busy && !t->_playerUnit && !empty) empty = t;
+            if (t->_tileSide == quiet && t->_playerUnit && !t->_playerUnit->isBlocked && !from) from = t;
+        }
+        if (empty && from) return {from, empty};
+    }
+    return {};
+}
+
 // What a battle did, gathered frame by frame.
 struct Tally {
     long long earned = 0, spent = 0;
@@ -99,10 +119,9 @@ public:
         GameController* gc = GameController::instance;
         if (!cd || !gc || !gc->gameIsOn) return;
         if (usable(gc->bonusHitButton) && heroesOfType(*cd, gc->indexOfNextMegaHitUnit) > 0) return tap(gc->bonusHitButton);
-        if (Pair p = findMerge(*cd); p.from) return drag(p);
-        // Every column an enemy walks in needs a tower in front of the fire tiles: the first ten
-        // builds fill the inner rows, which cover them all.
-        if (cd->castleTiles.size() < 10 && usable(gc->addCastleTileButton)) return tap(gc->addCastleTileButton);
+        if (Pair p = findMerge(*cd); p.from) return drag(p, true);
+        if (Pair p = findMove(*cd); p.from) return drag(p, false);
+        if (cd->castleTiles.size() < _towersFirst && usable(gc->addCastleTileButton)) return tap(gc->addCastleTileButton);
         if (usable(gc->addUnitButton)) return tap(gc->addUnitButton);
         // Power-ups for types on the field, keeping enough for the next tile.
         int best = -1, bestCount = 0;
@@ -133,18 +152,20 @@ private:
         _s.tap(screenOf(b), false);
         _busyUntil = _s.frame() + 4;
     }
-    void drag(const Pair& p) {
+    void drag(const Pair& p, bool merge) {
         FingerPath path;
         path.world = true;
         const int f = _s.frame() + 1;
         path.points = {{f, p.from->_playerPosition}, {f + 4, p.to->_position}, {f + 6, p.to->_position}};
         _s.scheduleFinger(path);
         _busyUntil = f + 10;
-        ++merges;
+        if (merge) ++merges;
     }
     Session& _s;
     std::string _kind;
     int _busyUntil = 0;
+    // Towers bought before heroes: enough to stand in front of every column's fire tile.
+    static constexpr size_t _towersFirst = 8;
 };
 
 void traceLine(Session& s, const AttackWaves* waves, const Tally& tally) {

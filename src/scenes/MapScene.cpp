@@ -77,9 +77,9 @@ void buildGameCanvas(Scene& scene, MapController* mc) {
     mc->languageDropdown = languageSelector(canvas, "languageDropdown", kTopRight, {1, 1}, {-36, -350});
     mc->languageDropdown->onValueChanged = [mc](int) { mc->updateMenuText(); };
 
-    Image* soon = uiImage(canvas, "comingSoonTextObject", "map_plate", kCenter, kCenter, {0, 700}, {760, 150});
+    Image* soon = uiImage(canvas, "comingSoonTextObject", "map_plate", kCenter, kCenter, {0, 560}, {800, 150});
     mc->comingSoonTextObject = soon->gameObject();
-    mc->comingSoonText = uiText(soon->gameObject(), "comingSoonText", "", 60, kCenter, kCenter, {0, 0}, {700, 130}, kTitle);
+    mc->comingSoonText = uiText(soon->gameObject(), "comingSoonText", "", 56, kCenter, kCenter, {0, 0}, {720, 130}, kTitle);
     mc->comingSoonTextObject->setActive(false);
 
     Button* tutor = uiButton(canvas, "tutorButton", "button_round", kBottomLeft, {0, 0}, {36, 36}, {210, 210}, nullptr);

@@ -47,6 +47,7 @@ struct SpriteTexture {
     bool greyFailed = false;
     int w = 0, h = 0;
     bool failed = false;
+    bool opaque = false;  // every pixel fully covered: drawn without blending when not faded
     ~SpriteTexture() {
         auto alive = rendererAlive.lock();
         if (!alive || !*alive) return;
@@ -64,6 +65,21 @@ SDL_Surface* rasterise(const Sprite& s, int w, int h) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     return argb;
+}
+
+bool isOpaque(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    bool all = true;
+    for (int y = 0; y < s->h && all; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & 0xFF000000u) != 0xFF000000u) {
+                all = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return all;
 }
 
 void desaturate(SDL_Surface* s) {
@@ -111,6 +127,8 @@ public:
         _ttf = TTF_Init() == 0;  // counted: every renderer pairs it with its TTF_Quit
         if (!_ttf) SDL_Log("Orvel: TTF_Init failed: %s", SDL_GetError());
         SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info{};
+        _software = SDL_GetRendererInfo(_r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         SDL_RenderSetLogicalSize(_r, kLogicalW, kLogicalH);
         Screen::setSize(kLogicalW, kLogicalH);
     }
@@ -182,6 +200,9 @@ private:
     uint64_t _id = g_nextRendererId++;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     float _pxScale = 1.0f;  // device pixels per logical pixel
+    // Pixels drawn by the processor (the offscreen target, or no graphics driver): a scaled copy
+    // costs several times a plain one there, so pictures are made at the size they are drawn.
+    bool _software = false;
     unsigned long _frame = 0;
     bool _mouseDown = false;
     Uint64 _lastPresent = 0;
@@ -213,7 +234,7 @@ SpriteTexture* SdlRenderer::textureFor(const Sprite& s, float devicePxPerUnit) {
     }
     const Vec2 size = s.size();
     if (size.x <= 0.0f || size.y <= 0.0f) return nullptr;
-    float scale = std::max(devicePxPerUnit * kRasterHeadroom, 1.0f);
+    float scale = std::max(devicePxPerUnit * (_software ? 1.0f : kRasterHeadroom), 1.0f);
     if (cached && cached->rendererId == _id) scale = std::max(scale, s.textureScale);
     scale = std::min(scale, static_cast<float>(kMaxTextureSide) / std::max(size.x, size.y));
     const int w = std::max(1, static_cast<int>(std::ceil(size.x * scale)));
@@ -226,6 +247,7 @@ SpriteTexture* SdlRenderer::textureFor(const Sprite& s, float devicePxPerUnit) {
     entry->h = h;
     SDL_Surface* surf = rasterise(s, w, h);
     if (surf) {
+        entry->opaque = isOpaque(surf);
         entry->texture = SDL_CreateTextureFromSurface(_r, surf);
         SDL_FreeSurface(surf);
     }
@@ -273,7 +295,7 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     const bool flipV = (lossy.y < 0.0f) != (vs < 0.0f);
     const float unitPx = static_cast<float>(Screen::height()) / cam.visibleHeight();  // logical px per unit
     const Vec2 c = cam.worldToScreen(tf.position() + sr.visualOffset);
-    const float wpx = size.x * unitPx, hpx = size.y * unitPx;
+    float wpx = size.x * unitPx, hpx = size.y * unitPx;
     // Off screen, whatever the rotation: nothing to do.
     const float radius = 0.5f * std::sqrt(wpx * wpx + hpx * hpx);
     if (c.x + radius < 0 || c.x - radius > Screen::width() || c.y + radius < 0 || c.y - radius > Screen::height()) return;
@@ -281,9 +303,20 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     const float needed = std::max(wpx / sp->size().x, hpx / sp->size().y) * _pxScale;
     SpriteTexture* t = textureFor(*sp, needed);
     if (!t) return;
+    if (_software) {
+        // Within a pixel or two of the picture's own size: drawn at that size, as a plain copy.
+        const float tol = std::max(1.5f, 0.03f * static_cast<float>(std::max(t->w, t->h)));
+        if (std::fabs(wpx * _pxScale - static_cast<float>(t->w)) <= tol &&
+            std::fabs(hpx * _pxScale - static_cast<float>(t->h)) <= tol) {
+            wpx = (static_cast<float>(t->w) + 0.01f) / _pxScale;
+            hpx = (static_cast<float>(t->h) + 0.01f) / _pxScale;
+        }
+    }
     const SDL_Color col = toSdl(sr.color);
     SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(t->texture, col.a);
+    // Blending an opaque picture changes nothing but costs a read of every pixel under it.
+    SDL_SetTextureBlendMode(t->texture, t->opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
     const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(t->w * fill))), t->h};
     const float drawnW = wpx * fill;
@@ -310,6 +343,7 @@ void SdlRenderer::drawParticles(const ParticleEffect& pe, const Camera& cam) {
             tex = t->texture;
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
     }
     _verts.clear();
@@ -382,7 +416,10 @@ void SdlRenderer::drawFlat(SDL_FRect rect, Color c) {
     if (c.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
     const SDL_Color sc = toSdl(c);
     SDL_SetRenderDrawColor(_r, sc.r, sc.g, sc.b, sc.a);
+    // An opaque fill needs no blending (a full-screen blend cost 3 ms in software).
+    if (sc.a == 255) SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(_r, &rect);
+    if (sc.a == 255) SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
 }
 
 // Draws the part src01 (fractions of the texture, y down) of a texture, or a flat rectangle.
@@ -397,6 +434,7 @@ void SdlRenderer::drawQuadTexture(SDL_Texture* tex, SDL_FRect src01, SDL_FRect d
     const SDL_Color sc = toSdl(c);
     SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
     SDL_SetTextureAlphaMod(tex, sc.a);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     const SDL_Rect src{static_cast<int>(std::lround(src01.x * tw)), static_cast<int>(std::lround(src01.y * th)),
                        std::max(1, static_cast<int>(std::lround(src01.w * tw))),
                        std::max(1, static_cast<int>(std::lround(src01.h * th)))};
@@ -410,6 +448,7 @@ void SdlRenderer::drawRadial(SDL_Texture* tex, SDL_FRect dst, float amount, Colo
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     auto vertexAt = [&](float u, float v) {  // u, v in 0..1, v down
         return SDL_Vertex{{dst.x + u * dst.w, dst.y + v * dst.h}, sc, {u, v}};

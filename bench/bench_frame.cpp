@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -279,6 +280,8 @@ void BM_DrawFrame(benchmark::State& state) {
         state.SetIterationTime(wallSeconds() - w0);
         ++frames;
     }
+    // To look at what was measured: ORVEL_BENCH_SCREENSHOT=frame.png
+    if (const char* png = std::getenv("ORVEL_BENCH_SCREENSHOT")) renderer->saveScreenshot(png);
     state.counters["wall_ms_per_drawn_frame"] = sw.wall * 1e3 / static_cast<double>(frames);
     state.counters["cpu_ms_per_drawn_frame"] = sw.cpu * 1e3 / static_cast<double>(frames);
     state.counters["limit_ms"] = 8.0;

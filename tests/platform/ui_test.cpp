@@ -198,6 +198,29 @@ TEST_F(UiTest, TheCanvasKeepsItsAspectOnAnyScreenWithBarsAtTheSides) {
     }
 }
 
+TEST_F(UiTest, TheCameraMapsTheScreenOntoTheFieldItsOrthographicSizeShows) {
+    Camera* cam = app->scenes().activeScene()->mainCamera;
+    ASSERT_NE(cam, nullptr);
+    EXPECT_FLOAT_EQ(cam->visibleHeight(), 52.0f);
+    EXPECT_FLOAT_EQ(cam->visibleWidth(), 24.0f);
+    struct Case {
+        Vec2 cameraAt, screen, world;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}, {-12, -26}},     {{0, 0}, {1080, 2340}, {12, 26}}, {{0, 0}, kCentre, {0, 0}},
+        {{0, 0}, kAside, {6, 10}},        {{3, -4}, kCentre, {3, -4}},     {{3, -4}, {270, 585}, {-3, -17}},
+    };
+    for (const Case& c : cases) {
+        cam->transform().setPosition(c.cameraAt);
+        const Vec2 w = cam->screenToWorld(c.screen);
+        EXPECT_NEAR(w.x, c.world.x, 1e-4f);
+        EXPECT_NEAR(w.y, c.world.y, 1e-4f);
+        const Vec2 back = cam->worldToScreen(c.world);
+        EXPECT_NEAR(back.x, c.screen.x, 1e-2f);
+        EXPECT_NEAR(back.y, c.screen.y, 1e-2f);
+    }
+}
+
 // The player's window on the offscreen video driver: SDL's mouse and finger events become
 // touches in the game's viewport, letterboxed whatever the window's shape.
 class WindowInputTest : public ::testing::Test {

@@ -66,6 +66,13 @@ int runMemoryChild(int sub, unsigned long long seed, int battles) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+#if !defined(NDEBUG) || !defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__)
+    // Figures from an unoptimised or instrumented build mean nothing.
+    std::fprintf(stderr, "orvel_bench: build it with -DCMAKE_BUILD_TYPE=Release to measure\n");
+    (void)argc;
+    (void)argv;
+    return 2;
+#endif
     if (argc == 5 && std::strcmp(argv[1], bench::kMemoryChildFlag) == 0)
         return bench::runMemoryChild(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10), std::atoi(argv[4]));
     benchmark::Initialize(&argc, argv);

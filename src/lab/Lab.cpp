@@ -6,6 +6,7 @@
 
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
+#include "enemies/AttackWaves.h"
 #include "platform/Analytics.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -140,10 +141,19 @@ Button* Session::findButton(const std::string& name) const {
             if (GameObject* b = gc->messagePanel->find("backToMenuButton")) return b->getComponent<Button>();
         if (name == "tutorProcessor" && gc->tutorMessageOkButton) return gc->tutorMessageOkButton->getComponent<Button>();
     }
-    // The pause alerts: whichever is shown.
-    if (name == "interruptAttackWavePause") {
-        for (const char* alert : {"attackPauseAlertButtonUp", "attackPauseAlertButtonDown"})
-            if (Button* b = findButton(alert); b && b->gameObject()->activeInHierarchy()) return b;
+    // The pause alerts: whichever is shown. Read off the scheduler: a search by name walks every
+    // pooled object of the scene, and the bot asks on most frames.
+    if (name == "interruptAttackWavePause" || name == "attackPauseAlertButtonUp" || name == "attackPauseAlertButtonDown") {
+        AttackWaves* waves = nullptr;
+        if (Scene* s = const_cast<Session*>(this)->scene())
+            for (const auto& r : s->roots())
+                if ((waves = r->getComponent<AttackWaves>())) break;
+        if (!waves) return nullptr;
+        auto buttonOf = [](GameObject* o) { return o ? o->getComponent<Button>() : nullptr; };
+        if (name == "attackPauseAlertButtonUp") return buttonOf(waves->attackPauseAlertButtonUp);
+        if (name == "attackPauseAlertButtonDown") return buttonOf(waves->attackPauseAlertButtonDown);
+        for (GameObject* alert : {waves->attackPauseAlertButtonUp, waves->attackPauseAlertButtonDown})
+            if (Button* b = buttonOf(alert); b && alert->activeInHierarchy()) return b;
         return nullptr;
     }
     // Any other button by its object name, searched in the scene.

@@ -133,7 +133,7 @@ public:
     void bonusHit();
     void setNextSuperHit();
 
-    // End of the battle (GameController_end.cpp).
+    // End of the battle (GameController_end.cpp) and the way back to the map (GameController_menu.cpp).
     void EndGame(bool win);
     void showMessage(const std::string& message, Color colorOfMessage);
     void backToMenu();

@@ -7,6 +7,7 @@
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
 #include "enemies/AttackWaves.h"
+#include "flow/Loader.h"
 #include "platform/Analytics.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -50,6 +51,7 @@ Session::Session(const Options& options) {
     browser::setHandler([](const std::string&) { return true; });
 
     GameParams::resetForNewRun();
+    Loader::onLoaderCallback = nullptr;  // a previous session's loading screen is gone
     GameParams::locationStatic = 0;
     GameParams::subLocationStatic = options.sub;
     GameParams::isTutor = options.tutor;

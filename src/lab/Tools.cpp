@@ -3,6 +3,7 @@
 #include "lab/Tools.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <unistd.h>
 #include <cstdio>
@@ -85,6 +86,19 @@ Pair findMove(const CommonData& cd) {
     return {};
 }
 
+// A hero on an outer tile and an empty tile nearer the middle of the same half: the hero moves
+// in, and the empty outer tile takes the enemies' blows without losing a hero with it.
+Pair findShelter(const CommonData& cd) {
+    for (CastleTiles* from : cd.castleTiles) {
+        if (!from->_playerUnit || from->_playerUnit->isBlocked) continue;
+        for (CastleTiles* to : cd.castleTiles)
+            if (!to->_playerUnit && to->_tileSide == from->_tileSide &&
+                std::abs(to->_position.y) + 0.5f < std::abs(from->_position.y))
+                return {from, to};
+    }
+    return {};
+}
+
 // What a battle did, gathered frame by frame.
 struct Tally {
     long long earned = 0, spent = 0;
@@ -112,34 +126,56 @@ class Bot {
 public:
     Bot(Session& s, std::string kind) : _s(s), _kind(std::move(kind)) {}
 
-    // One decision every few frames, each through a tap or a drag.
+    // One decision every few frames, each through a tap or a drag. Purchases are weighed by the
+    // firepower they add per unit of energy; the best one is bought as soon as it is affordable.
     void act() {
         if (_kind == "idle" || _s.frame() < _busyUntil) return;
         CommonData* cd = CommonData::instance;
         GameController* gc = GameController::instance;
         if (!cd || !gc || !gc->gameIsOn) return;
         if (usable(gc->bonusHitButton) && heroesOfType(*cd, gc->indexOfNextMegaHitUnit) > 0) return tap(gc->bonusHitButton);
-        if (Pair p = findMerge(*cd); p.from) return drag(p, true);
+        // A pause earns nothing, while cutting it short pays its length.
+        if (Button* alert = _s.findButton("interruptAttackWavePause"); usable(alert)) return tap(alert);
         if (Pair p = findMove(*cd); p.from) return drag(p, false);
-        if (cd->castleTiles.size() < _towersFirst && usable(gc->addCastleTileButton)) return tap(gc->addCastleTileButton);
-        if (usable(gc->addUnitButton)) return tap(gc->addUnitButton);
-        // Power-ups for types on the field, keeping enough for the next tile.
-        int best = -1, bestCount = 0;
-        for (int slot = 0; slot < 5; ++slot) {
-            Button* b = gc->powerUpButtonsList[static_cast<size_t>(slot)];
-            const int n = heroesOfType(*cd, cd->playerUnitTypesOnScene[static_cast<size_t>(slot)]);
-            if (usable(b) && n > bestCount &&
-                cd->energy >= gc->energyToNextPowerUpList[static_cast<size_t>(slot)] + gc->energyToNextCastleTileAdd) {
-                best = slot;
-                bestCount = n;
+        if (Pair p = findShelter(*cd); p.from) return drag(p, false);
+
+        const float summonGain = meanSummonPower(*cd);
+        const bool freeTile = !cd->castlePointsWithNoUnits.empty();
+        const bool freePlatform = gc->emptyPlatformTilesLeft();
+        enum class Kind { None, Summon, Build, Merge, PowerUp } kind = Kind::None;
+        float bestRatio = 0.0f;
+        int bestCost = 0, bestSlot = -1;
+        Pair bestMerge;
+        auto consider = [&](Kind k, float gain, int cost, int slot = -1) {
+            if (gain <= 0.0f || cost <= 0) return;
+            const float ratio = gain / static_cast<float>(cost);
+            if (ratio > bestRatio) { bestRatio = ratio; kind = k; bestCost = cost; bestSlot = slot; }
+        };
+        if (freeTile) consider(Kind::Summon, summonGain, gc->energyToNextUnitAdd);
+        else if (freePlatform) consider(Kind::Build, summonGain, gc->energyToNextCastleTileAdd + gc->energyToNextUnitAdd);
+        if (!freeTile) {
+            // A merge is free and frees a tile for the next summon, at the price of the firepower
+            // the merged pair loses.
+            if (Pair p = findMerge(*cd); p.from) {
+                const float loss = mergeLoss(*cd, p.from->_playerUnit, p.to->_playerUnit);
+                const Kind before = kind;
+                consider(Kind::Merge, summonGain - loss, gc->energyToNextUnitAdd);
+                if (kind != before) bestMerge = p;
             }
         }
-        if (best >= 0 && bestCount >= 2) return tap(gc->powerUpButtonsList[static_cast<size_t>(best)]);
-        if (usable(gc->addCastleTileButton)) return tap(gc->addCastleTileButton);
-        if (best >= 0) return tap(gc->powerUpButtonsList[static_cast<size_t>(best)]);
-        // Strong enough and nothing to buy: call the next wave early for its bonus.
-        if (Button* alert = _s.findButton("interruptAttackWavePause"); usable(alert) && cd->playerUnits.size() >= 8)
-            return tap(alert);
+        for (int slot = 0; slot < 5; ++slot) {
+            const size_t s = static_cast<size_t>(slot);
+            if (cd->playerUnitTypesOnScenePowerUpLevel[s] >= 4) continue;
+            consider(Kind::PowerUp, powerUpGain(*cd, slot), gc->energyToNextPowerUpList[s], slot);
+        }
+        if (kind == Kind::None || cd->energy < bestCost) return;  // save up for it
+        switch (kind) {
+            case Kind::Summon: return tapIf(gc->addUnitButton);
+            case Kind::Build: return tapIf(gc->addCastleTileButton);
+            case Kind::Merge: return drag(bestMerge, true);
+            case Kind::PowerUp: return tapIf(gc->powerUpButtonsList[static_cast<size_t>(bestSlot)]);
+            case Kind::None: return;
+        }
     }
     int merges = 0;
 
@@ -147,6 +183,62 @@ private:
     static int heroesOfType(const CommonData& cd, int type) {
         return static_cast<int>(std::count_if(cd.playerUnits.begin(), cd.playerUnits.end(),
                                               [type](const PlayerUnit* u) { return u->_unitType == type; }));
+    }
+    static int slotOf(const CommonData& cd, int type) {
+        for (int s = 0; s < 5; ++s)
+            if (cd.playerUnitTypesOnScene[static_cast<size_t>(s)] == type) return s;
+        return 0;
+    }
+    // Harm per second grows with the square of the stat factor: harm times attack rate.
+    static float factor2(const CommonData& cd, int mergeLevel, int powerUps) {
+        const auto& t = cd.indexesForPlayerUnits;
+        const size_t m = std::min(static_cast<size_t>(mergeLevel), t.size() - 1);
+        const size_t p = std::min(static_cast<size_t>(powerUps), t[m].size() - 1);
+        return t[m][p] * t[m][p];
+    }
+    static float power(const PlayerUnit* u) {
+        const float shots = u->simpleShotsCount > 0.0f ? u->simpleShotsCount : 1.0f;
+        return u->_attackSpeed > 0.0f ? static_cast<float>(u->_harm) * shots / u->_attackSpeed : 0.0f;
+    }
+    // Base firepower of a level-0 hero without power-ups, the mean over the heroes seen so far.
+    float basePower(const CommonData& cd) {
+        for (const PlayerUnit* u : cd.playerUnits) {
+            const float f = factor2(cd, u->_unitMergeLevel,
+                                    cd.playerUnitTypesOnScenePowerUpLevel[static_cast<size_t>(slotOf(cd, u->_unitType))]);
+            _base[u->_unitType] = power(u) / f;
+        }
+        if (_base.empty()) return 12.0f;
+        float sum = 0.0f;
+        for (const auto& [type, p] : _base) sum += p;
+        return sum / static_cast<float>(_base.size());
+    }
+    // A summon brings one of the five types at random, arriving with its type's power-ups.
+    float meanSummonPower(const CommonData& cd) {
+        const float base = basePower(cd);
+        float sum = 0.0f;
+        for (size_t s = 0; s < 5; ++s) sum += factor2(cd, 0, cd.playerUnitTypesOnScenePowerUpLevel[s]);
+        return base * sum / 5.0f;
+    }
+    float mergeLoss(const CommonData& cd, const PlayerUnit* a, const PlayerUnit* b) {
+        const int m = a->_unitMergeLevel;
+        float sum = 0.0f;
+        for (size_t s = 0; s < 5; ++s) {
+            const int p = cd.playerUnitTypesOnScenePowerUpLevel[s];
+            sum += factor2(cd, m + 1, p);
+        }
+        return power(a) + power(b) - basePower(cd) * sum / 5.0f;
+    }
+    static float powerUpGain(const CommonData& cd, int slot) {
+        const int type = cd.playerUnitTypesOnScene[static_cast<size_t>(slot)];
+        const int p = cd.playerUnitTypesOnScenePowerUpLevel[static_cast<size_t>(slot)];
+        float gain = 0.0f;
+        for (const PlayerUnit* u : cd.playerUnits)
+            if (u->_unitType == type)
+                gain += power(u) * (factor2(cd, u->_unitMergeLevel, p + 1) / factor2(cd, u->_unitMergeLevel, p) - 1.0f);
+        return gain;
+    }
+    void tapIf(Button* b) {
+        if (usable(b)) tap(b);
     }
     void tap(Button* b) {
         _s.tap(screenOf(b), false);
@@ -164,8 +256,7 @@ private:
     Session& _s;
     std::string _kind;
     int _busyUntil = 0;
-    // Towers bought before heroes: enough to stand in front of every column's fire tile.
-    static constexpr size_t _towersFirst = 8;
+    std::map<int, float> _base;
 };
 
 void traceLine(Session& s, const AttackWaves* waves, const Tally& tally) {

@@ -139,6 +139,9 @@ public:
         if (Pair p = findMove(*cd); p.from) return drag(p, false);
         if (Pair p = findShelter(*cd); p.from) return drag(p, false);
 
+        // A hole in the inner row lets its column walk straight onto a fire tile: close it first.
+        if (innerRowHole(*cd) && usable(gc->addCastleTileButton)) return tap(gc->addCastleTileButton);
+
         const float summonGain = meanSummonPower(*cd);
         const bool freeTile = !cd->castlePointsWithNoUnits.empty();
         const bool freePlatform = gc->emptyPlatformTilesLeft();
@@ -180,6 +183,12 @@ public:
     int merges = 0;
 
 private:
+    static bool innerRowHole(const CommonData& cd) {
+        for (const PlatformMap* m : {&cd.platformTilesUp, &cd.platformTilesDown})
+            for (const auto& [pos, value] : *m)
+                if (value == 0 && std::abs(pos.y) < 4.5f) return true;
+        return false;
+    }
     static int heroesOfType(const CommonData& cd, int type) {
         return static_cast<int>(std::count_if(cd.playerUnits.begin(), cd.playerUnits.end(),
                                               [type](const PlayerUnit* u) { return u->_unitType == type; }));

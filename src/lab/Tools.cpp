@@ -156,9 +156,9 @@ public:
         };
         if (freeTile) consider(Kind::Summon, summonGain, gc->energyToNextUnitAdd);
         else if (freePlatform) consider(Kind::Build, summonGain, gc->energyToNextCastleTileAdd + gc->energyToNextUnitAdd);
-        if (!freeTile) {
+        {
             // A merge is free and frees a tile for the next summon, at the price of the firepower
-            // the merged pair loses.
+            // the merged pair loses (a pair of weak types may even gain, the merged type being drawn).
             if (Pair p = findMerge(*cd); p.from) {
                 const float loss = mergeLoss(*cd, p.from->_playerUnit, p.to->_playerUnit);
                 const Kind before = kind;

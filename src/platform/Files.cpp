@@ -32,7 +32,7 @@ std::string persistentDataPath() {
             SDL_free(p);
             while (g_dataPath.size() > 1 && g_dataPath.back() == '/') g_dataPath.pop_back();
         } else {
-            g_dataPath = ".";
+            g_dataPath.assign(1, '.');  // not = ".": GCC 12 -O3 reports a false -Wrestrict there
         }
     }
     return g_dataPath;

@@ -270,9 +270,9 @@ def map_dropdown():
     p.poly(clip(rrect(7, 7, 323, 89, 18), rect(7, 66, 323, 89)), shade(PARCH, 0.18))
     p.poly(rrect(18, 12, 200, 18, 3), light(PARCH, 0.5))
     # a small globe at the right, beside the arrow the game draws
-    p.circle(255, 48, 22, "#6fb3e0", OUTLINE, 4)
-    p.poly(smooth([(243, 36), (258, 32), (262, 46), (250, 58), (242, 50)], True, 3), "#8cc467")
-    p.line([(233, 48), (277, 48)], OUTLINE, 2)
+    p.circle(232, 48, 19, "#6fb3e0", OUTLINE, 4)
+    p.poly(smooth([(222, 38), (235, 35), (238, 47), (228, 57), (221, 50)], True, 3), "#8cc467")
+    p.line([(214, 48), (250, 48)], OUTLINE, 2)
     p.save("ui/map_dropdown.svg")
 
 

@@ -55,6 +55,7 @@ Session::Session(const Options& options) {
     GameParams::locationStatic = 0;
     GameParams::subLocationStatic = options.sub;
     GameParams::isTutor = options.tutor;
+    GameParams::language = options.language;
     scenes::registerAll(_app->scenes());
     _app->scenes().loadScene(sceneIndex(options.scene));
     _app->scenes().applyPendingLoad();

@@ -32,6 +32,7 @@ struct Options {
     uint64_t seed = 1;
     std::string dataDir;              // empty: a fresh temporary folder
     bool fresh = false;               // set GameParams as a fresh program start would
+    int language = 0;                 // 0 English, 1 Russian, 2 Spanish (a preference file may change it)
 };
 
 class Session {

@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", opt.scene, "scene to start: battle, map or loading")
         ->check(CLI::IsMember({"battle", "map", "loading"}));
     cli.add_flag("--tutor", opt.tutor, "start the battle as the tutorial");
+    cli.add_option("--language", opt.language, "language of the texts: 0 English, 1 Russian, 2 Spanish")
+        ->check(CLI::Range(0, 2));
     cli.add_option("--frames", frames, "frames to run (1/60 s each)")->check(CLI::NonNegativeNumber);
     cli.add_option("--press", presses, "press a button by its field name at a frame: NAME@FRAME "
                                        "(addUnitButton, addCastleTileButton, bonusHitButton, poweUpUnits:SLOT, "

@@ -207,7 +207,11 @@ private:
     }
     static float power(const PlayerUnit* u) {
         const float shots = u->simpleShotsCount > 0.0f ? u->simpleShotsCount : 1.0f;
-        return u->_attackSpeed > 0.0f ? static_cast<float>(u->_harm) * shots / u->_attackSpeed : 0.0f;
+        // A fan volley flies at the shot line, not at a target: most of it misses, and over
+        // whole battles the bot does better counting it at half.
+        const bool fan = u->_unitType == 1 || u->_unitType == 2 || u->_unitType == 10;
+        const float aim = fan ? 0.5f : 1.0f;
+        return u->_attackSpeed > 0.0f ? aim * static_cast<float>(u->_harm) * shots / u->_attackSpeed : 0.0f;
     }
     // Base firepower of a level-0 hero without power-ups, the mean over the heroes seen so far.
     float basePower(const CommonData& cd) {
@@ -285,6 +289,24 @@ void traceLine(Session& s, const AttackWaves* waves, const Tally& tally) {
     auto levels = nlohmann::json::array();
     for (const PlayerUnit* u : cd.playerUnits) levels.push_back(u->_unitMergeLevel);
     t["levels"] = levels;
+    auto types = nlohmann::json::array();
+    for (const PlayerUnit* u : cd.playerUnits) types.push_back(u->_unitType);
+    t["types"] = types;
+    t["powerUps"] = cd.playerUnitTypesOnScenePowerUpLevel;
+    int hp[2] = {0, 0};
+    for (const EnemyUnit* e : cd.enemyUnitsAll)
+        if (e->_enemySide == 0 || e->_enemySide == 1) hp[e->_enemySide] += std::max(0, e->HP);
+    t["enemyHP"] = {hp[0], hp[1]};
+    // Nominal firepower per half and the castle tiles' hit points, to see where a battle breaks.
+    float dps[2] = {0, 0};
+    auto tileHP = nlohmann::json::array();
+    for (const CastleTiles* ct : cd.castleTiles) {
+        tileHP.push_back(ct->HP);
+        if (const PlayerUnit* u = ct->_playerUnit; u && u->_attackSpeed > 0.0f && (ct->_tileSide == 0 || ct->_tileSide == 1))
+            dps[ct->_tileSide] += static_cast<float>(u->_harm) * std::max(1.0f, u->simpleShotsCount) / u->_attackSpeed;
+    }
+    t["dps"] = {static_cast<int>(dps[0]), static_cast<int>(dps[1])};
+    t["tileHP"] = tileHP;
     std::fprintf(stderr, "%s\n", t.dump().c_str());
 }
 

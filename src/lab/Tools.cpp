@@ -209,9 +209,10 @@ private:
         const float shots = u->simpleShotsCount > 0.0f ? u->simpleShotsCount : 1.0f;
         // What a hero's shots really do, against what harm and rate promise, as whole battles
         // measured it: a fan volley flies at the shot line, not at a target, and mostly misses;
-        // type 3's turned pair does better than its numbers.
+        // type 3's turned pair and the frost elf's slowing shots do better than their numbers.
         const bool fan = u->_unitType == 1 || u->_unitType == 2 || u->_unitType == 10;
-        const float aim = fan ? 0.5f : u->_unitType == 3 ? 1.5f : 1.0f;
+        const bool strong = u->_unitType == 3 || u->_unitType == 5;
+        const float aim = fan ? 0.5f : strong ? 1.5f : 1.0f;
         return u->_attackSpeed > 0.0f ? aim * static_cast<float>(u->_harm) * shots / u->_attackSpeed : 0.0f;
     }
     // Base firepower of a level-0 hero without power-ups, the mean over the heroes seen so far.

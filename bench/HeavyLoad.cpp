@@ -158,15 +158,15 @@ int HeavyLoad::heroes() const { return static_cast<int>(CommonData::instance->pl
 
 int HeavyLoad::bodies() { return _session->scene()->physics().bodyCount(); }
 
-std::vector<BodySpec> HeavyLoad::snapshot() const {
-    std::vector<BodySpec> out;
+std::vector<BodyShape> HeavyLoad::snapshot() const {
+    std::vector<BodyShape> out;
     std::vector<Collider2D*> colliders;
     for (const auto& r : _session->scene()->roots())
         if (r->activeInHierarchy()) r->getComponentsInChildren(colliders);
     for (Collider2D* c : colliders) {
         GameObject* o = c->gameObject();
         if (!o->activeInHierarchy()) continue;
-        BodySpec b;
+        BodyShape b;
         b.layer = o->layer;
         auto* rigid = o->getComponent<RigidBody2D>();
         b.dynamic = rigid && rigid->type == RigidBody2D::Type::Dynamic;
@@ -189,7 +189,7 @@ std::vector<BodySpec> HeavyLoad::snapshot() const {
 
 Composition HeavyLoad::composition() const {
     Composition c;
-    for (const BodySpec& b : snapshot()) {
+    for (const BodyShape& b : snapshot()) {
         if (b.layer == Layer::Enemy) ++c.enemies;
         else if (b.layer == Layer::HeroShot) ++c.shots;
         else if (b.sensor && !b.dynamic) ++c.sensors;

@@ -14,7 +14,7 @@ class EnemyUnit;
 namespace bench {
 
 // One active collider of the game's world, as the bare Box2D world rebuilds it.
-struct BodySpec {
+struct BodyShape {
     Layer layer = Layer::Default;
     bool dynamic = false;
     bool bullet = false;
@@ -45,7 +45,7 @@ public:
     int heroes() const;
     int bodies();
     // Every active collider now, with what the bare world needs to move it.
-    std::vector<BodySpec> snapshot() const;
+    std::vector<BodyShape> snapshot() const;
     Composition composition() const;
     std::vector<Vec2> heroPositions() const;
 

@@ -28,7 +28,7 @@ constexpr int kSampleFrames = 300;     // frames over which the load's compositi
 // What the frame benchmark saw, for the bare world of the same run.
 struct GameFigures {
     double cpuMsPerFrame = 0.0;
-    std::vector<BodySpec> bodies;  // one snapshot
+    std::vector<BodyShape> bodies;  // one snapshot
     double shotsInFlight = 0.0;    // average over kSampleFrames
     std::vector<Vec2> heroes;
 };
@@ -101,12 +101,12 @@ public:
     explicit BareWorld(const GameFigures& g) : _heroes(g.heroes) {
         _world.SetAllowSleeping(false);
         _world.SetContactListener(&_listener);
-        const BodySpec* shotSpec = nullptr;
+        const BodyShape* shotShape = nullptr;
         float shotSpeed = 0.0f;
         int shotsSeen = 0;
-        for (const BodySpec& b : g.bodies) {
+        for (const BodyShape& b : g.bodies) {
             if (b.layer == Layer::HeroShot) {
-                shotSpec = &b;
+                shotShape = &b;
                 shotSpeed += b.velocity.magnitude();
                 ++shotsSeen;
                 continue;  // as many shots as the game has in flight on average, below
@@ -116,9 +116,9 @@ public:
             if (k == kEnemy) _enemies.push_back({body, b.speedPerStep, b.side == 0 ? -1.0f : 1.0f, false, 0.0f});
         }
         _shotSpeed = shotsSeen ? shotSpeed / static_cast<float>(shotsSeen) : 25.0f;
-        BodySpec shot;
-        if (shotSpec) {
-            shot = *shotSpec;
+        BodyShape shot;
+        if (shotShape) {
+            shot = *shotShape;
         } else {
             shot.layer = Layer::HeroShot;
             shot.dynamic = shot.bullet = shot.circle = true;
@@ -166,7 +166,7 @@ private:
         float pushTo;
     };
 
-    b2Body* make(const BodySpec& b, Kind kind) {
+    b2Body* make(const BodyShape& b, Kind kind) {
         b2BodyDef def;
         def.type = b.dynamic ? b2_dynamicBody : b2_staticBody;
         def.position = {b.position.x, b.position.y};

@@ -41,16 +41,14 @@ void CastleTiles::setCastleTileLayer() {
 }
 
 void CastleTiles::lookUpOwnParts() {
-    if (!_gameObject) _gameObject = gameObject();
-    if (!_transform) _transform = &gameObject()->transform;
+    // Always our own object: a pool copy made while its source was in use starts with the source's.
+    _gameObject = gameObject();
+    _transform = &gameObject()->transform;
     if (!_animator) _animator = gameObject()->getComponent<Animator>();
 }
 
 void CastleTiles::onEnabled() {
     lookUpOwnParts();
-    // A pool copy made while its source was in use starts with the source's parts: point at our own.
-    _gameObject = gameObject();
-    _transform = &gameObject()->transform;
     setCastleTileLayer();
 }
 

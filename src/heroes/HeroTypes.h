@@ -9,7 +9,6 @@ class CastleTiles;
 class UnitZero : public ComponentT<UnitZero, PlayerUnit> {
 public:
     void onEnabled() override;
-    void updatePropertiesToLevel(bool powerUp) override { PlayerUnit::updatePropertiesToLevel(powerUp); }
     void attackSimple() override;
     void superHit() override;
 
@@ -20,7 +19,6 @@ public:
 class UnitOne : public ComponentT<UnitOne, PlayerUnit> {
 public:
     void onEnabled() override;
-    void updatePropertiesToLevel(bool powerUp) override { PlayerUnit::updatePropertiesToLevel(powerUp); }
     void setUnitTalentLevel(int talentLvl) override;
     void attackSimple() override;
     void superHit() override;
@@ -35,7 +33,6 @@ public:
 class UnitTwo : public ComponentT<UnitTwo, PlayerUnit> {
 public:
     void onEnabled() override;
-    void updatePropertiesToLevel(bool powerUp) override { PlayerUnit::updatePropertiesToLevel(powerUp); }
     void setUnitTalentLevel(int talentLvl) override;
     void attackSimple() override;
     void superHit() override;
@@ -50,7 +47,6 @@ public:
 class UnitThree : public ComponentT<UnitThree, PlayerUnit> {
 public:
     void onEnabled() override;
-    void updatePropertiesToLevel(bool powerUp) override { PlayerUnit::updatePropertiesToLevel(powerUp); }
     void attackSimple() override;
     void superHit() override;
 
@@ -65,7 +61,6 @@ public:
 class UnitFour : public ComponentT<UnitFour, PlayerUnit> {
 public:
     void onEnabled() override;
-    void updatePropertiesToLevel(bool powerUp) override { PlayerUnit::updatePropertiesToLevel(powerUp); }
     void superHit() override;
 
     int superHitEffectOnEnemyIndex = 0;
@@ -76,7 +71,6 @@ public:
 class UnitFive : public ComponentT<UnitFive, PlayerUnit> {
 public:
     void onEnabled() override;
-    void updatePropertiesToLevel(bool powerUp) override { PlayerUnit::updatePropertiesToLevel(powerUp); }
     void superHit() override;
 
     int superHitEffectOnEnemyIndex = 1;
@@ -87,7 +81,6 @@ public:
 class UnitTen : public ComponentT<UnitTen, PlayerUnit> {
 public:
     void onEnabled() override;
-    void updatePropertiesToLevel(bool powerUp) override { PlayerUnit::updatePropertiesToLevel(powerUp); }
     void setUnitTalentLevel(int talentLvl) override;
     void attackSimple() override;
     void superHit() override;
@@ -107,7 +100,6 @@ public:
 class UnitFifteen : public ComponentT<UnitFifteen, PlayerUnit> {
 public:
     void onEnabled() override;
-    void updatePropertiesToLevel(bool powerUp) override { PlayerUnit::updatePropertiesToLevel(powerUp); }
     void attackSimple() override;
     void superHit() override;
 
@@ -119,7 +111,6 @@ public:
 class UnitTTwo : public ComponentT<UnitTTwo, PlayerUnit> {
 public:
     void onEnabled() override;
-    void updatePropertiesToLevel(bool powerUp) override { PlayerUnit::updatePropertiesToLevel(powerUp); }
     void attackSimple() override;
     void superHit() override;
 
@@ -130,7 +121,6 @@ public:
 class UnitTSeven : public ComponentT<UnitTSeven, PlayerUnit> {
 public:
     void onEnabled() override;
-    void updatePropertiesToLevel(bool powerUp) override { PlayerUnit::updatePropertiesToLevel(powerUp); }
     void attackSimple() override;
     void superHit() override;
 

@@ -93,6 +93,8 @@ protected:
     void aimAtShotLine(float xOffset);
     // One shot of a volley fired at this side's shot line; the caller counts and recurses.
     void fireVolleyShot(float xOffset, bool faceIt);
+    // The wizards' fan: simpleShotsCount shots at offsets 0, +outer, -outer, -inner, +inner.
+    void fireWizardFan(float outer, float inner);
     // Super hits the types share. Each multi-projectile one calls itself until superHitsCount
     // projectiles have left, all in the same frame.
     void layFieldAhead(int poolIndex, int effectIndex);

@@ -17,6 +17,17 @@ float wizardOffset(float k, float outer, float inner) {
 float shotsForTalent(int talentLvl) { return talentLvl == 0 ? 3.0f : talentLvl == 1 ? 4.0f : 5.0f; }
 }  // namespace
 
+void PlayerUnit::fireWizardFan(float outer, float inner) {
+    fireVolleyShot(wizardOffset(simpleShotsCounter, outer, inner), false);
+    simpleShotsCounter += 1.0f;
+    if (simpleShotsCounter < simpleShotsCount) {
+        fireWizardFan(outer, inner);
+        return;
+    }
+    simpleShotsCounter = 0.0f;
+    if (Random::range(0, 2) == 1) playSound(GameController::instance->unitShot);
+}
+
 void UnitOne::onEnabled() {
     _baseHarm = 12;
     _baseAccuracy = 0.2f;
@@ -34,14 +45,7 @@ void UnitOne::onEnabled() {
 void UnitOne::setUnitTalentLevel(int talentLvl) { simpleShotsCount = shotsForTalent(talentLvl); }
 
 void UnitOne::attackSimple() {
-    fireVolleyShot(wizardOffset(simpleShotsCounter, XSpreadOfSimpleShot1, XSpreadOfSimpleShot2), false);
-    simpleShotsCounter += 1.0f;
-    if (simpleShotsCounter < simpleShotsCount) {
-        attackSimple();
-        return;
-    }
-    simpleShotsCounter = 0.0f;
-    if (Random::range(0, 2) == 1) playSound(GameController::instance->unitShot);
+    fireWizardFan(XSpreadOfSimpleShot1, XSpreadOfSimpleShot2);
 }
 
 void UnitOne::superHit() {
@@ -69,14 +73,7 @@ void UnitTwo::onEnabled() {
 void UnitTwo::setUnitTalentLevel(int talentLvl) { simpleShotsCount = shotsForTalent(talentLvl); }
 
 void UnitTwo::attackSimple() {
-    fireVolleyShot(wizardOffset(simpleShotsCounter, XSpreadOfSimpleShot1, XSpreadOfSimpleShot2), false);
-    simpleShotsCounter += 1.0f;
-    if (simpleShotsCounter < simpleShotsCount) {
-        attackSimple();
-        return;
-    }
-    simpleShotsCounter = 0.0f;
-    if (Random::range(0, 2) == 1) playSound(GameController::instance->unitShot);
+    fireWizardFan(XSpreadOfSimpleShot1, XSpreadOfSimpleShot2);
 }
 
 void UnitTwo::superHit() {

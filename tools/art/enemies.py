@@ -14,6 +14,10 @@ the bottom. The top 12 % of a regular monster's box stays clear for its life bar
 import math
 import os
 from contextlib import contextmanager
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import arc, area, bbox, circle, move, rotate, scale, star, _cr  # noqa: E402
 
 OUT = "#2b1d14"   # warm dark outline shared by the whole game
 LW = 6.0          # outline width at 100 px per world unit
@@ -60,28 +64,12 @@ def ellipse(cx, cy, rx, ry, rot=0.0, n=0):
     return pts
 
 
-def circle(cx, cy, r, n=0):
-    return ellipse(cx, cy, r, r, 0, n)
-
-
-def arc(cx, cy, rx, ry, a0, a1, n=16):
-    """Points along an ellipse from angle a0 to a1 (degrees, y down)."""
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
-
-
 def rrect(x0, y0, x1, y1, r):
     r = max(0.01, min(r, (x1 - x0) / 2, (y1 - y0) / 2))
     pts = []
     for cx, cy, a0 in ((x1 - r, y0 + r, -90), (x1 - r, y1 - r, 0), (x0 + r, y1 - r, 90), (x0 + r, y0 + r, 180)):
         pts += arc(cx, cy, r, r, a0, a0 + 90, 5)
     return pts
-
-
-def _cr(p0, p1, p2, p3, t):
-    t2, t3 = t * t, t * t * t
-    return tuple(0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (-a + 3 * b - 3 * c + d) * t3)
-                 for a, b, c, d in zip(p0, p1, p2, p3))
 
 
 def smooth(pts, closed=True, steps=7):
@@ -135,46 +123,14 @@ def ribbon(center, widths, steps=6, caps=True):
     return left + cap1 + right[::-1] + cap0
 
 
-def star(cx, cy, r0, r1, n, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r0 if i % 2 == 0 else r1
-        a = math.radians(rot + 180 * i / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
-def move(pts, dx, dy):
-    return [(x + dx, y + dy) for x, y in pts]
-
-
-def rotate(pts, deg, cx, cy):
-    a = math.radians(deg)
-    ca, sa = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * ca - (y - cy) * sa, cy + (x - cx) * sa + (y - cy) * ca) for x, y in pts]
-
-
-def scale(pts, sx, sy, cx, cy):
-    return [(cx + (x - cx) * sx, cy + (y - cy) * sy) for x, y in pts]
-
-
 def mirror(pts, cx=0.0):
     """The same shape flipped about the vertical line x = cx (winding kept)."""
     return [(2 * cx - x, y) for x, y in pts][::-1]
 
 
-def bbox(pts):
-    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
-    return min(xs), min(ys), max(xs), max(ys)
-
-
 def centroid(pts):
     x0, y0, x1, y1 = bbox(pts)
     return (x0 + x1) / 2, (y0 + y1) / 2
-
-
-def area(pts):
-    return 0.5 * sum(pts[i - 1][0] * pts[i][1] - pts[i][0] * pts[i - 1][1] for i in range(len(pts)))
 
 
 def hull(pts):

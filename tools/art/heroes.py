@@ -10,6 +10,10 @@ The lower-right 30 % of each picture stays clear: the merge badge sits there.
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svgkit import area, bbox, flipx, move, rotate, scale, smooth, star, _cr, _n  # noqa: E402
 
 OUT = "#2b1d14"   # warm dark outline shared by the whole game
 LW = 6.0          # outline width at 100 px per world unit
@@ -70,30 +74,6 @@ def rrect(x0, y0, x1, y1, r):
     return pts
 
 
-def _cr(p0, p1, p2, p3, t):
-    t2, t3 = t * t, t * t * t
-    return tuple(0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (-a + 3 * b - 3 * c + d) * t3)
-                 for a, b, c, d in zip(p0, p1, p2, p3))
-
-
-def smooth(pts, closed=True, steps=8):
-    """Catmull-Rom curve through the points."""
-    n = len(pts)
-    out = []
-    if closed:
-        for i in range(n):
-            p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
-            for s in range(steps):
-                out.append(_cr(p0, p1, p2, p3, s / steps))
-    else:
-        ext = [pts[0]] + list(pts) + [pts[-1]]
-        for i in range(n - 1):
-            for s in range(steps):
-                out.append(_cr(ext[i], ext[i + 1], ext[i + 2], ext[i + 3], s / steps))
-        out.append(pts[-1])
-    return out
-
-
 def ribbon(center, widths, steps=6, caps=True):
     """A band around a (smoothed) centre line; widths are full widths per given point."""
     if len(center) > 2 and steps > 1:
@@ -125,45 +105,9 @@ def ribbon(center, widths, steps=6, caps=True):
     return left + cap1 + right[::-1] + cap0
 
 
-def star(cx, cy, r0, r1, n, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r0 if i % 2 == 0 else r1
-        a = math.radians(rot + 180 * i / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
-def move(pts, dx, dy):
-    return [(x + dx, y + dy) for x, y in pts]
-
-
-def rotate(pts, deg, cx, cy):
-    a = math.radians(deg)
-    ca, sa = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * ca - (y - cy) * sa, cy + (x - cx) * sa + (y - cy) * ca) for x, y in pts]
-
-
-def scale(pts, sx, sy, cx, cy):
-    return [(cx + (x - cx) * sx, cy + (y - cy) * sy) for x, y in pts]
-
-
-def flipx(pts, cx):
-    return [(2 * cx - x, y) for x, y in pts][::-1]
-
-
-def bbox(pts):
-    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
-    return min(xs), min(ys), max(xs), max(ys)
-
-
 def centroid(pts):
     x0, y0, x1, y1 = bbox(pts)
     return (x0 + x1) / 2, (y0 + y1) / 2
-
-
-def area(pts):
-    return 0.5 * sum(pts[i - 1][0] * pts[i][1] - pts[i][0] * pts[i - 1][1] for i in range(len(pts)))
 
 
 def hull(pts):
@@ -230,11 +174,6 @@ def halfplane(x0, y0, x1, y1, big=2000):
 
 
 # ---------------------------------------------------------------- picture
-
-def _n(v):
-    s = "%.1f" % v
-    return s[:-2] if s.endswith(".0") else s
-
 
 def _d(polys, closed=True):
     parts = []

@@ -52,18 +52,32 @@ struct Pair {
     CastleTiles* to = nullptr;
 };
 
-// Two tiles whose heroes may merge (same type and level, below the cap, the target not frozen).
+// Two tiles whose heroes may merge (same type and level, below the cap, neither frozen): the
+// lowest level first, since those merges lose the least; the merged hero lands on the sounder,
+// inner tile.
 Pair findMerge(const CommonData& cd) {
+    Pair best;
+    int bestLevel = 1 << 30;
+    float bestScore = 0.0f;
     for (size_t i = 0; i < cd.castleTiles.size(); ++i) {
         PlayerUnit* a = cd.castleTiles[i]->_playerUnit;
         if (!a || a->isBlocked || a->_unitMergeLevel >= cd.playerUnitMaxLevel) continue;
         for (size_t j = i + 1; j < cd.castleTiles.size(); ++j) {
             PlayerUnit* b = cd.castleTiles[j]->_playerUnit;
-            if (b && !b->isBlocked && b->_unitType == a->_unitType && b->_unitMergeLevel == a->_unitMergeLevel)
-                return {cd.castleTiles[i], cd.castleTiles[j]};
+            if (!b || b->isBlocked || b->_unitType != a->_unitType || b->_unitMergeLevel != a->_unitMergeLevel) continue;
+            CastleTiles* x = cd.castleTiles[i];
+            CastleTiles* y = cd.castleTiles[j];
+            auto soundness = [](const CastleTiles* t) { return static_cast<float>(t->HP) * 10.0f - std::abs(t->_position.y); };
+            if (soundness(x) > soundness(y)) std::swap(x, y);
+            const float score = soundness(y);
+            if (a->_unitMergeLevel < bestLevel || (a->_unitMergeLevel == bestLevel && score > bestScore)) {
+                bestLevel = a->_unitMergeLevel;
+                bestScore = score;
+                best = {x, y};
+            }
         }
     }
-    return {};
+    return best;
 }
 
 // A hero on the quiet half and an empty tile on the half under attack: the hero is worth more
@@ -162,7 +176,11 @@ public:
             if (Pair p = findMerge(*cd); p.from) {
                 const float loss = mergeLoss(*cd, p.from->_playerUnit, p.to->_playerUnit);
                 const Kind before = kind;
-                consider(Kind::Merge, summonGain - loss, gc->energyToNextUnitAdd);
+                // With energy to spare a merge is worth making even at a loss: on a full castle it
+                // is the only way left to grow, and the freed tile's next hero climbs the ladder later.
+                float gain = summonGain - loss;
+                if (cd->energy >= 3 * gc->energyToNextUnitAdd) gain = std::max(gain, 0.3f * summonGain);
+                consider(Kind::Merge, gain, gc->energyToNextUnitAdd);
                 if (kind != before) bestMerge = p;
             }
         }

@@ -264,7 +264,10 @@ GameObject* finalBoss(BattleBuild& b, const std::string& name, float superHitTim
 
 void buildFinalBosses(BattleBuild& b) {
     EnemyPull* e = b.enemyPull;
-    e->FinalBoss00 = finalBoss<FinalBoss00>(b, "FinalBoss00", 5.0f, 5, 0.0f, 0);
+    // Three shots every 8 s: five every 5 s from both bosses took about ten tile hit points per
+    // 5 s, two volleys before the bosses even reached the shot line, and no castle half (fifty
+    // hit points) outlasted the time the heroes need for the bosses and their escorts.
+    e->FinalBoss00 = finalBoss<FinalBoss00>(b, "FinalBoss00", 8.0f, 3, 0.0f, 0);
     e->FinalBoss01 = finalBoss<FinalBoss01>(b, "FinalBoss01", 0.0f, 0, 4.0f, 10);
     e->FinalBoss02 = finalBoss<FinalBoss02>(b, "FinalBoss02", 5.0f, 5, 4.0f, 10);
 }

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimingCase{Source::Mini01, 0, 0, -1, 6.0f, 0},    // the template: every 6 s
                       TimingCase{Source::Mini11, 0, 0, 4.0f, -1, 3},    // the template: 3 walls after 4 s
                       TimingCase{Source::Mini21, 2.0f, 4.0f, 2.0f, 4.0f, 6},
-                      TimingCase{Source::Final00, 0, 0, -1, 5.0f, 0},
+                      TimingCase{Source::Final00, 0, 0, -1, 8.0f, 0},   // the template: every 8 s
                       TimingCase{Source::Final01, 0, 0, 4.0f, -1, 6},
                       TimingCase{Source::Final02, 1.0f, 3.0f, 1.0f, 3.0f, 6}),
     [](const auto& info) { return std::string(nameOf(info.param.source)); });

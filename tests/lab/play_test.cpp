@@ -1,0 +1,35 @@
+// The bot plays whole battles through taps and drags only; a battle of the first village can be
+// won that way, and its report tells how.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "lab/Tools.h"
+
+namespace {
+
+nlohmann::json play(int sub, uint64_t seed) {
+    lab::PlayOptions o;
+    o.sub = sub;
+    o.seed = seed;
+    std::ostringstream out;
+    EXPECT_EQ(lab::runPlay(o, out), 0);
+    return nlohmann::json::parse(out.str());
+}
+
+TEST(Play, TheBotWinsABattleOfTheFirstVillage) {
+    const nlohmann::json r = play(0, 16);
+    ASSERT_EQ(r["outcome"], "won") << r.dump(2);
+    EXPECT_EQ(r["wavesReached"], r["wavesTotal"]);
+    EXPECT_GT(r["merges"].get<int>(), 0);
+    EXPECT_GT(r["enemiesKilled"].get<int>(), 1000);
+    EXPECT_GT(r["energySpent"].get<int>(), 0);
+    const auto events = r["events"].get<std::vector<std::string>>();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "zero_SubLocation_Win"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "zero_SubLocation_Lose"), 0);
+}
+
+}  // namespace

@@ -56,6 +56,7 @@ struct Pair {
 // lowest level first, since those merges lose the least; the merged hero lands on the sounder,
 // inner tile.
 Pair findMerge(const CommonData& cd) {
+    auto soundness = [](const CastleTiles* t) { return static_cast<float>(t->HP) * 10.0f - std::abs(t->_position.y); };
     Pair best;
     int bestLevel = 1 << 30;
     float bestScore = 0.0f;
@@ -67,7 +68,6 @@ Pair findMerge(const CommonData& cd) {
             if (!b || b->isBlocked || b->_unitType != a->_unitType || b->_unitMergeLevel != a->_unitMergeLevel) continue;
             CastleTiles* x = cd.castleTiles[i];
             CastleTiles* y = cd.castleTiles[j];
-            auto soundness = [](const CastleTiles* t) { return static_cast<float>(t->HP) * 10.0f - std::abs(t->_position.y); };
             if (soundness(x) > soundness(y)) std::swap(x, y);
             const float score = soundness(y);
             if (a->_unitMergeLevel < bestLevel || (a->_unitMergeLevel == bestLevel && score > bestScore)) {

@@ -17,6 +17,7 @@ from contextlib import contextmanager
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svgkit  # noqa: E402
 from svgkit import arc, area, bbox, circle, move, rotate, scale, star, _cr  # noqa: E402
 
 OUT = "#2b1d14"   # warm dark outline shared by the whole game
@@ -73,54 +74,11 @@ def rrect(x0, y0, x1, y1, r):
 
 
 def smooth(pts, closed=True, steps=7):
-    """Catmull-Rom curve through the points."""
-    n = len(pts)
-    out = []
-    if closed:
-        for i in range(n):
-            p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
-            for s in range(steps):
-                out.append(_cr(p0, p1, p2, p3, s / steps))
-    else:
-        ext = [pts[0]] + list(pts) + [pts[-1]]
-        for i in range(n - 1):
-            for s in range(steps):
-                out.append(_cr(ext[i], ext[i + 1], ext[i + 2], ext[i + 3], s / steps))
-        out.append(pts[-1])
-    return out
+    return svgkit.smooth(pts, closed, steps)
 
 
 def ribbon(center, widths, steps=6, caps=True):
-    """A band around a (smoothed) centre line; widths are full widths at the given points."""
-    if isinstance(widths, (int, float)):
-        widths = [widths] * len(center)
-    if len(center) > 2 and steps > 1:
-        c = smooth(center, closed=False, steps=steps)
-        w = []
-        for i in range(len(widths) - 1):
-            for s in range(steps):
-                w.append(widths[i] + (widths[i + 1] - widths[i]) * s / steps)
-        w.append(widths[-1])
-    else:
-        c, w = list(center), list(widths)
-    left, right = [], []
-    for i, (x, y) in enumerate(c):
-        ax, ay = c[max(i - 1, 0)]
-        bx, by = c[min(i + 1, len(c) - 1)]
-        dx, dy = bx - ax, by - ay
-        ln = math.hypot(dx, dy) or 1.0
-        nx, ny = -dy / ln, dx / ln
-        h = w[i] / 2
-        left.append((x + nx * h, y + ny * h))
-        right.append((x - nx * h, y - ny * h))
-    cap0, cap1 = [], []
-    if caps:
-        for (x, y), h, (ax, ay), (bx, by), dst in ((c[-1], w[-1] / 2, c[-2], c[-1], cap1),
-                                                   (c[0], w[0] / 2, c[1], c[0], cap0)):
-            if h > 0.5:
-                ang = math.degrees(math.atan2(by - ay, bx - ax))
-                dst += arc(x, y, h, h, ang + 90, ang - 90, 8)[1:-1]
-    return left + cap1 + right[::-1] + cap0
+    return svgkit.ribbon(center, widths, steps, caps)
 
 
 def mirror(pts, cx=0.0):

@@ -13,7 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import area, bbox, flipx, move, rotate, scale, smooth, star, _cr, _n  # noqa: E402
+import svgkit  # noqa: E402
+from svgkit import arc, area, bbox, flipx, move, rotate, scale, smooth, star, _cr, _n  # noqa: E402
 
 OUT = "#2b1d14"   # warm dark outline shared by the whole game
 LW = 6.0          # outline width at 100 px per world unit
@@ -60,12 +61,6 @@ def circle(cx, cy, r, n=0):
     return ellipse(cx, cy, r, r, 0, n)
 
 
-def arc(cx, cy, rx, ry, a0, a1, n=16):
-    """Points along an ellipse from angle a0 to a1 (degrees, y down)."""
-    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
-
-
 def rrect(x0, y0, x1, y1, r):
     r = min(r, (x1 - x0) / 2, (y1 - y0) / 2)
     pts = []
@@ -75,34 +70,7 @@ def rrect(x0, y0, x1, y1, r):
 
 
 def ribbon(center, widths, steps=6, caps=True):
-    """A band around a (smoothed) centre line; widths are full widths per given point."""
-    if len(center) > 2 and steps > 1:
-        c = smooth(center, closed=False, steps=steps)
-        w = []
-        for i in range(len(widths) - 1):
-            for s in range(steps):
-                w.append(widths[i] + (widths[i + 1] - widths[i]) * s / steps)
-        w.append(widths[-1])
-    else:
-        c, w = list(center), list(widths)
-    left, right = [], []
-    for i, (x, y) in enumerate(c):
-        ax, ay = c[max(i - 1, 0)]
-        bx, by = c[min(i + 1, len(c) - 1)]
-        dx, dy = bx - ax, by - ay
-        ln = math.hypot(dx, dy) or 1.0
-        nx, ny = -dy / ln, dx / ln
-        h = w[i] / 2
-        left.append((x + nx * h, y + ny * h))
-        right.append((x - nx * h, y - ny * h))
-    cap0, cap1 = [], []
-    if caps:
-        for (x, y), h, (ax, ay), (bx, by), dst in ((c[-1], w[-1] / 2, c[-2], c[-1], cap1),
-                                                   (c[0], w[0] / 2, c[1], c[0], cap0)):
-            if h > 0.5:
-                ang = math.degrees(math.atan2(by - ay, bx - ax))
-                dst += arc(x, y, h, h, ang + 90, ang - 90, 8)[1:-1]
-    return left + cap1 + right[::-1] + cap0
+    return svgkit.ribbon(center, widths, steps, caps)
 
 
 def centroid(pts):

@@ -134,8 +134,11 @@ def smooth(pts, closed=True, steps=8):
     return out
 
 
-def ribbon(center, widths, steps=6):
-    """A band of varying width around a (smoothed) centre line, round-ended."""
+def ribbon(center, widths, steps=6, caps=False):
+    """A band of varying width around a (smoothed) centre line; widths are full widths at the
+    given points (or one width for all), and caps rounds the two ends."""
+    if isinstance(widths, (int, float)):
+        widths = [widths] * len(center)
     if len(center) > 2 and steps > 1:
         c = smooth(center, closed=False, steps=steps)
         w = []
@@ -155,7 +158,14 @@ def ribbon(center, widths, steps=6):
         h = w[i] / 2
         left.append((x + nx * h, y + ny * h))
         right.append((x - nx * h, y - ny * h))
-    return left + right[::-1]
+    cap0, cap1 = [], []
+    if caps:
+        for (x, y), h, (ax, ay), (bx, by), dst in ((c[-1], w[-1] / 2, c[-2], c[-1], cap1),
+                                                   (c[0], w[0] / 2, c[1], c[0], cap0)):
+            if h > 0.5:
+                ang = math.degrees(math.atan2(by - ay, bx - ax))
+                dst += arc(x, y, h, h, ang + 90, ang - 90, 8)[1:-1]
+    return left + cap1 + right[::-1] + cap0
 
 
 def move(pts, dx, dy):

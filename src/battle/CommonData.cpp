@@ -85,6 +85,7 @@ void CommonData::onCreated() {
     subLocation = GameParams::subLocationStatic;
     location = GameParams::locationStatic;
     subLocationString = std::to_string(subLocation);
+    difficulty = GameParams::isTutor ? Difficulty::Classic : Settings::values.difficulty;
     locationString = std::to_string(location);
 
     playerUnitMaxLevel = 5;
@@ -211,6 +212,18 @@ void CommonData::populateAllLocationsRegularEnemyHP() {
             g = g * kStep;
         }
     }
+    if (difficulty == Difficulty::Relaxed) scaleRegularEnemyHPForRelaxed();
+}
+
+void CommonData::scaleRegularEnemyHPForRelaxed() {
+    // Once, on the finished table: the bosses read these rows, so they follow.
+    auto& a = regularEnemyHPForAllLocations;
+    for (auto& location : a)
+        for (size_t s = 0; s < location.size(); ++s) {
+            const float factor = s == 0 ? 0.8f : 0.55f;
+            for (auto& row : location[s])
+                for (int& hp : row) hp = std::max(1, static_cast<int>(factor * static_cast<float>(hp)));
+        }
 }
 
 void CommonData::populateSpeedOfEnemyUnits() {

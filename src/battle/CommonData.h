@@ -12,6 +12,7 @@
 #include "platform/Graphics.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "settings/Settings.h"
 
 class EnemyUnit;
 class PlayerUnit;
@@ -63,6 +64,8 @@ public:
     int energyFromRegularEnemyIncreaser = 0;
     int subLocation = 0;
     int location = 0;
+    // The rules this battle plays by, taken from the settings at creation (Classic in the tutorial).
+    Difficulty difficulty = Difficulty::Classic;
     std::string subLocationString;
     std::string locationString;
     float leftEdgeofCastleTiles = 0.0f;
@@ -97,6 +100,8 @@ public:
     void populateEnemyLevelSpeedIndexes();
     void populateRegularEnemyHPBase();
     void populateAllLocationsRegularEnemyHP();
+    // Relaxed: every entry x 0.8 in sub-location 0 and x 0.55 in the others, truncated, at least 1.
+    void scaleRegularEnemyHPForRelaxed();
     void populateSpeedOfEnemyUnits();
     void populateEnergyFromEnemyUnits();
     void populatePlayerUnitIndexes();

@@ -15,6 +15,7 @@
 #include "platform/Runtime.h"
 #include "platform/UI.h"
 #include "scenes/Scenes.h"
+#include "settings/Settings.h"
 
 namespace lab {
 
@@ -56,6 +57,12 @@ Session::Session(const Options& options) {
     GameParams::subLocationStatic = options.sub;
     GameParams::isTutor = options.tutor;
     GameParams::language = options.language;
+    Settings::resetForNewRun();
+    if (!options.difficulty.empty()) {
+        Settings::values.difficulty = options.difficulty == "relaxed" ? Difficulty::Relaxed : Difficulty::Classic;
+        Settings::values.difficultyChosen = true;
+        Settings::loaded = true;
+    }
     scenes::registerAll(_app->scenes());
     _app->scenes().loadScene(sceneIndex(options.scene));
     _app->scenes().applyPendingLoad();

@@ -33,6 +33,9 @@ struct Options {
     std::string dataDir;              // empty: a fresh temporary folder
     bool fresh = false;               // set GameParams as a fresh program start would
     int language = 0;                 // 0 English, 1 Russian, 2 Spanish (a preference file may change it)
+    // "classic" or "relaxed" makes that the player's choice; empty: Classic, and a map session
+    // reads the settings file as the program would.
+    std::string difficulty;
 };
 
 class Session {

@@ -38,6 +38,7 @@ void addBattleState(const Session& session, nlohmann::json& out) {
     out["gameIsOn"] = gc->gameIsOn;
     out["victory"] = gc->victory;
     out["subLocation"] = cd->subLocation;
+    out["difficulty"] = Settings::difficultyName(cd->difficulty);
     out["location"] = cd->location;
     out["playerUnitTypesOnScene"] = cd->playerUnitTypesOnScene;
     out["playerUnitTypesOnScenePowerUpLevel"] = cd->playerUnitTypesOnScenePowerUpLevel;

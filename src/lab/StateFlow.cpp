@@ -8,6 +8,7 @@
 #include "lab/Lab.h"
 #include "platform/Files.h"
 #include "platform/Scene.h"
+#include "settings/Settings.h"
 
 namespace lab {
 
@@ -92,6 +93,10 @@ void addFlowState(const Session& session, nlohmann::json& out) {
                      {"isTutor", GameParams::isTutor},
                      {"language", GameParams::language}};
     out["pendingLoad"] = static_cast<bool>(Loader::onLoaderCallback);
+    out["settings"] = {{"difficulty", Settings::difficultyName(Settings::values.difficulty)},
+                       {"difficultyChosen", Settings::values.difficultyChosen},
+                       {"difficultyHint", Settings::values.showDifficultyHint},
+                       {"loaded", Settings::loaded}};
 
     Scene* scene = const_cast<Session&>(session).scene();
     if (!scene) return;

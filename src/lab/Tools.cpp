@@ -335,6 +335,7 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     so.scene = "battle";
     so.sub = o.sub;
     so.seed = seed;
+    so.difficulty = o.difficulty;
     Session session(so);
     Bot bot(session, o.bot);
     Tally tally;
@@ -357,6 +358,7 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     for (const PlayerUnit* u : CommonData::instance->playerUnits) ++byType[std::to_string(u->_unitType)];
     nlohmann::json r;
     r["sub"] = o.sub;
+    r["difficulty"] = o.difficulty;
     r["seed"] = seed;
     r["bot"] = o.bot;
     r["outcome"] = outcome;
@@ -384,16 +386,23 @@ int runPlay(const PlayOptions& options, std::ostream& out) {
     }
     nlohmann::json all;
     int won = 0;
+    std::vector<int> waves;
     for (int i = 0; i < options.seeds; ++i) {
         nlohmann::json r = playOne(options, options.seed + static_cast<uint64_t>(i));
         r.erase("events");
         won += r["outcome"] == "won";
+        waves.push_back(r["wavesReached"].get<int>());
         all["battles"].push_back(r);
     }
+    std::sort(waves.begin(), waves.end());
+    const size_t n = waves.size();
     all["sub"] = options.sub;
+    all["difficulty"] = options.difficulty;
     all["won"] = won;
     all["played"] = options.seeds;
     all["winRate"] = static_cast<double>(won) / options.seeds;
+    all["medianWavesReached"] = n % 2 ? waves[n / 2] : (waves[n / 2 - 1] + waves[n / 2]) / 2.0;
+    all["wavesTotal"] = all["battles"][0]["wavesTotal"];
     out << all.dump(2) << "\n";
     return 0;
 }
@@ -494,6 +503,7 @@ int runSoak(const SoakOptions& o, std::ostream& out) {
         Options so;
         so.sub = o.sub >= 0 ? o.sub : i % 3;
         so.seed = seed;
+        so.difficulty = o.difficulty;
         std::snprintf(g_soakWhere, sizeof g_soakWhere, "\"seed\":%llu,\"sub\":%d,",
                       static_cast<unsigned long long>(seed), so.sub);
         Session s(so);

@@ -15,6 +15,7 @@ struct PlayOptions {
     std::string bot = "greedy";
     double maxMinutes = 40.0;
     double traceSeconds = 0.0;  // > 0: a line of the battle's state to stderr this often
+    std::string difficulty = "classic";
 };
 
 struct SoakOptions {
@@ -22,6 +23,7 @@ struct SoakOptions {
     uint64_t seed = 1;
     int sub = -1;  // -1: cycle through the sub-locations
     int frames = 20000;
+    std::string difficulty = "classic";
 };
 
 int runPlay(const PlayOptions& options, std::ostream& out);

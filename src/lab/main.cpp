@@ -83,6 +83,9 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", opt.scene, "scene to start: battle, map or loading")
         ->check(CLI::IsMember({"battle", "map", "loading"}));
     cli.add_flag("--tutor", opt.tutor, "start the battle as the tutorial");
+    cli.add_option("--difficulty", opt.difficulty, "difficulty: classic (the default) or relaxed; without it a map "
+                                                   "session reads the settings file as the game does")
+        ->check(CLI::IsMember({"classic", "relaxed"}));
     cli.add_option("--language", opt.language, "language of the texts: 0 English, 1 Russian, 2 Spanish")
         ->check(CLI::Range(0, 2));
     cli.add_option("--frames", frames, "frames to run (1/60 s each)")->check(CLI::NonNegativeNumber);
@@ -109,6 +112,8 @@ int main(int argc, char** argv) {
     playCmd->add_option("--seeds", play.seeds, "play this many seeds from --seed on and report the win rate")
         ->check(CLI::PositiveNumber);
     playCmd->add_option("--bot", play.bot, "bot: greedy (default) or idle")->check(CLI::IsMember({"greedy", "idle"}));
+    playCmd->add_option("--difficulty", play.difficulty, "difficulty: classic (default) or relaxed")
+        ->check(CLI::IsMember({"classic", "relaxed"}));
     playCmd->add_option("--trace", play.traceSeconds, "print a line of the battle's state to stderr every so many game seconds");
     playCmd->add_option("--max-minutes", play.maxMinutes, "game minutes before a battle is cut off")
         ->check(CLI::PositiveNumber);
@@ -118,6 +123,8 @@ int main(int argc, char** argv) {
     soakCmd->add_option("--battles", soak.battles, "battles to play")->check(CLI::PositiveNumber);
     soakCmd->add_option("--seed", soak.seed, "first seed");
     soakCmd->add_option("--sub", soak.sub, "sub-location (default: cycles 0, 1, 2)")->check(CLI::Range(0, 2));
+    soakCmd->add_option("--difficulty", soak.difficulty, "difficulty: classic (default) or relaxed")
+        ->check(CLI::IsMember({"classic", "relaxed"}));
     soakCmd->add_option("--frames", soak.frames, "frames per battle")->check(CLI::PositiveNumber);
 
     try {

@@ -15,6 +15,7 @@
 #include "pools/EnemyPull.h"
 #include "pools/ObjectPuller.h"
 #include "scenes/BattleParts.h"
+#include "settings/DifficultyBadge.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -266,10 +267,11 @@ void buildFinalBosses(BattleBuild& b) {
     EnemyPull* e = b.enemyPull;
     // Three shots every 8 s: five every 5 s from both bosses took about ten tile hit points per
     // 5 s, two volleys before the bosses even reached the shot line, and no castle half (fifty
-    // hit points) outlasted the time the heroes need for the bosses and their escorts.
+    // hit points) outlasted the time the heroes need for the bosses and their escorts. The third
+    // village's bosses keep their walls; with five shots every 5 s its final wave was never won.
     e->FinalBoss00 = finalBoss<FinalBoss00>(b, "FinalBoss00", 8.0f, 3, 0.0f, 0);
     e->FinalBoss01 = finalBoss<FinalBoss01>(b, "FinalBoss01", 0.0f, 0, 4.0f, 10);
-    e->FinalBoss02 = finalBoss<FinalBoss02>(b, "FinalBoss02", 5.0f, 5, 4.0f, 10);
+    e->FinalBoss02 = finalBoss<FinalBoss02>(b, "FinalBoss02", 8.0f, 3, 4.0f, 10);
 }
 
 void buildBossShotAndWall(BattleBuild& b) {
@@ -339,6 +341,11 @@ void buildAttackWaves(BattleBuild& b) {
     aw->wavesCountTextText = uiText(plate->gameObject(), "wavesCountTextText", "0", 60, kTopLeft, {0, 1}, {96, -20},
                                     {186, 68}, {1.0f, 0.97f, 0.88f, 1.0f});
     aw->wavesCountTextText->bold = true;
+
+    Image* badge = uiImage(b.canvas, "DifficultyBadge", "label_plate", kTopLeft, {0, 1}, {24, -122}, {220, 56});
+    auto* difficulty = badge->gameObject()->addComponent<DifficultyBadge>();
+    difficulty->label = uiText(badge->gameObject(), "difficultyText", "", 34, kCenter, kCenter, {0, 0}, {200, 50},
+                               {1.0f, 0.97f, 0.88f, 1.0f});
 }
 
 }  // namespace

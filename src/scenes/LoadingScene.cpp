@@ -3,6 +3,7 @@
 // writes the files.
 #include "flow/LoaderCallback.h"
 #include "flow/SaveAndLoad.h"
+#include "settings/Settings.h"
 #include "scenes/BattleParts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
@@ -31,6 +32,7 @@ void buildLoading(Scene& scene) {
     loader->backgroundRenderer = renderer;
 
     scene.createObject("SaveAndLoad")->addComponent<SaveAndLoad>()->loadsOnCreated = false;
+    scene.createObject("Settings")->addComponent<Settings>()->loadsOnCreated = false;
 }
 
 }  // namespace scenes

@@ -11,8 +11,11 @@
 #include "platform/Physics.h"
 #include "scenes/BattleParts.h"
 #include "scenes/MapLayout.h"
+#include "scenes/MapParts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+#include "settings/DifficultyChooser.h"
+#include "settings/Settings.h"
 
 namespace scenes {
 namespace {
@@ -75,7 +78,11 @@ void buildGameCanvas(Scene& scene, MapController* mc) {
     mc->mapNameText->bold = true;
 
     mc->languageDropdown = languageSelector(canvas, "languageDropdown", kTopRight, {1, 1}, {-36, -350});
-    mc->languageDropdown->onValueChanged = [mc](int) { mc->updateMenuText(); };
+    DifficultyChooser* difficulty = buildDifficultyControls(scene, canvas);
+    mc->languageDropdown->onValueChanged = [mc, difficulty](int) {
+        mc->updateMenuText();
+        difficulty->updateTexts();
+    };
 
     Image* soon = uiImage(canvas, "comingSoonTextObject", "map_plate", kCenter, kCenter, {0, 560}, {800, 150});
     mc->comingSoonTextObject = soon->gameObject();
@@ -159,6 +166,8 @@ void buildStory(Scene& scene, MapController* mc) {
 void buildMap(Scene& scene) {
     // The logger lives from the first scene on; a second copy removes itself.
     scene.createObject("GameAnalitics")->addComponent<GameAnalitics>();
+    // The settings first: the map's controls read them when they are created.
+    scene.createObject("Settings")->addComponent<Settings>();
 
     GameObject* cam = scene.createObject("Main Camera");
     cam->transform.setPosition({0.0f, map::kHeight * 0.5f});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/CommonData.h"
@@ -18,10 +19,11 @@
 
 namespace enemytest {
 
-inline std::unique_ptr<lab::Session> startBattle(int sub, uint64_t seed) {
+inline std::unique_ptr<lab::Session> startBattle(int sub, uint64_t seed, const std::string& difficulty = "") {
     lab::Options o;
     o.sub = sub;
     o.seed = seed;
+    o.difficulty = difficulty;
     auto s = std::make_unique<lab::Session>(o);
     s->run(1);
     return s;

@@ -81,14 +81,17 @@ inline std::vector<std::string> records(const std::string& path) {
     return out;
 }
 
-// A program start: the map scene, with the data folder as its persistent folder.
-inline std::unique_ptr<lab::Session> startProgram(const DataDir& dir, uint64_t seed = 3) {
+// A program start: the map scene, with the data folder as its persistent folder. The difficulty
+// is taken as chosen unless `difficulty` is empty: then the settings file is read as the game does.
+inline std::unique_ptr<lab::Session> startProgram(const DataDir& dir, uint64_t seed = 3,
+                                                  const std::string& difficulty = "classic") {
     // Nothing of an earlier run is pending in a new program.
     Loader::onLoaderCallback = nullptr;
     lab::Options o;
     o.scene = "map";
     o.seed = seed;
     o.dataDir = dir.path.string();
+    o.difficulty = difficulty;
     auto s = std::make_unique<lab::Session>(o);
     s->run(1);
     return s;

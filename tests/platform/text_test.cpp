@@ -11,6 +11,7 @@
 #include "flow/LoaderCallback.h"
 #include "flow/MapController.h"
 #include "platform/Text.h"
+#include "settings/SettingsTexts.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
             for (const auto& [name, getter] : battleTexts) out.emplace_back(name + in, (battle.*getter)());
             for (const auto& [name, getter] : mapTexts) out.emplace_back(name + in, (map.*getter)());
             out.emplace_back("getLoadingText" + in, loader.getLoadingText());
+            for (const auto& [name, text] : settingsText::all()) out.emplace_back(name + in, text);
         }
         GameParams::language = saved;
     }

@@ -276,6 +276,21 @@ def map_dropdown():
     p.save("ui/map_dropdown.svg")
 
 
+def map_dropdown_difficulty():
+    """The difficulty selector: the language selector's box with a shield in place of the globe."""
+    p = Svg(330, 96)
+    box = rrect(4, 4, 326, 92, 20)
+    p.shape(box, PARCH, 5)
+    p.poly(clip(rrect(7, 7, 323, 89, 18), rect(7, 66, 323, 89)), shade(PARCH, 0.18))
+    p.poly(rrect(18, 12, 200, 18, 3), light(PARCH, 0.5))
+    shield = smooth([(214, 30), (232, 26), (250, 30), (248, 52), (232, 70), (216, 52)], True, 3)
+    p.shape(shield, "#c2473c", 4)
+    p.poly(clip(shield, rect(232, 0, 260, 96)), shade("#c2473c", 0.25))
+    p.line([(232, 34), (232, 60)], "#f2c230", 5)
+    p.line([(224, 42), (240, 42)], "#f2c230", 5)
+    p.save("ui/map_dropdown_difficulty.svg")
+
+
 def map_plate():
     p = Svg(760, 150)
     plate = rrect(6, 6, 754, 144, 40)
@@ -344,6 +359,7 @@ def main():
     arrow()
     map_title()
     map_dropdown()
+    map_dropdown_difficulty()
     map_plate()
     story_plate()
     icon_tutor()

@@ -1,0 +1,58 @@
+// The map's difficulty controls as an editor would have set them up: the selector left of the
+// language selector, the hint below the two, and the question panel over a dimmed map.
+#include "scenes/MapParts.h"
+#include "scenes/SceneKit.h"
+#include "settings/DifficultyChooser.h"
+
+namespace scenes {
+namespace {
+const Color kTitle{1.0f, 0.93f, 0.72f, 1.0f};
+const Color kInk{0.24f, 0.15f, 0.09f, 1.0f};  // on the parchment
+
+// One answer: a wide button with the difficulty's name, its description below it.
+Button* answer(GameObject* panel, const std::string& name, float y, TextLabel*& title, TextLabel*& description,
+               std::function<void()> click) {
+    Button* b = uiButton(panel, name, "button_wide", kTop, {0.5f, 0.5f}, {0, y}, {520, 140}, std::move(click));
+    title = uiText(b->gameObject(), "Name", "", 56, kCenter, kCenter, {0, 4}, {480, 110}, kTitle);
+    title->bold = true;
+    description = uiText(panel, name + "Description", "", 42, kTop, {0.5f, 0.5f}, {0, y - 112}, {760, 90}, kInk);
+    description->outline = false;
+    return b;
+}
+}  // namespace
+
+DifficultyChooser* buildDifficultyControls(Scene& scene, GameObject* gameCanvas) {
+    GameObject* holder = scene.createObject("DifficultyChooser");
+    auto* chooser = holder->addComponent<DifficultyChooser>();
+
+    Image* box = uiImage(gameCanvas, "difficultyDropdown", "map_dropdown_difficulty", kTopRight, {1, 1}, {-386, -350},
+                         {330, 96});
+    chooser->selector = box->gameObject()->addComponent<Dropdown>();
+    chooser->selector->onValueChanged = [chooser](int v) {
+        chooser->choose(v == 1 ? Difficulty::Relaxed : Difficulty::Classic);
+    };
+
+    Image* hint = uiImage(gameCanvas, "difficultyHint", "map_plate", kTopRight, {1, 1}, {-36, -460}, {680, 100});
+    chooser->hintObject = hint->gameObject();
+    chooser->hintText = uiText(hint->gameObject(), "difficultyHintText", "", 40, kCenter, kCenter, {0, 0}, {620, 80}, kTitle);
+    chooser->hintObject->setActive(false);
+
+    // The question: a canvas above the map's, dimming it and taking every press.
+    GameObject* canvas = makeCanvas(scene, "difficultyCanvas", 3);
+    Image* dim = uiImage(canvas, "difficultyQuestion", "", kCenter, kCenter, {0, 0}, {1080, 2340}, {0.0f, 0.0f, 0.0f, 0.55f});
+    dim->raycastTarget = true;
+    chooser->questionPanel = dim->gameObject();
+    Image* panel = uiImage(dim->gameObject(), "QuestionPanel", "message_panel", kCenter, kCenter, {0, 60}, {960, 800});
+    panel->raycastTarget = true;
+    chooser->questionTitle = uiText(panel->gameObject(), "QuestionTitle", "", 64, kTop, {0.5f, 1.0f}, {0, -120}, {760, 90}, kInk);
+    chooser->questionTitle->bold = true;
+    chooser->questionTitle->outline = false;
+    answer(panel->gameObject(), "chooseRelaxedButton", -290, chooser->relaxedName, chooser->relaxedDescription,
+           [chooser] { chooser->choose(Difficulty::Relaxed); });
+    answer(panel->gameObject(), "chooseClassicButton", -550, chooser->classicName, chooser->classicDescription,
+           [chooser] { chooser->choose(Difficulty::Classic); });
+    chooser->questionPanel->setActive(false);
+    return chooser;
+}
+
+}  // namespace scenes

@@ -1,0 +1,9 @@
+#include "settings/DifficultyBadge.h"
+
+#include "battle/CommonData.h"
+#include "settings/SettingsTexts.h"
+
+void DifficultyBadge::onStarted() {
+    const CommonData* data = CommonData::instance;
+    if (label && data) label->text = settingsText::difficultyName(data->difficulty);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The player's settings beyond progress and language, kept in Settings.art beside the two save
+// files, in the same scrambled "key value" form and through the same reader and atomic write.
+// A missing file, a record that does not parse and a value out of its range each give that
+// setting's default; the other two files are never touched from here.
+#include <string>
+
+#include "platform/Object.h"
+
+enum class Difficulty : int {
+    Classic = 0,  // every printed value as it stands
+    Relaxed = 1,  // regular enemies (and the bosses built from their rows) have less health
+};
+
+// The values outlive every scene, like GameParams; every scene reads them from here.
+struct SettingsValues {
+    Difficulty difficulty = Difficulty::Classic;
+    bool difficultyChosen = false;    // the first-time choice on the map has been made
+    bool showDifficultyHint = false;  // a battle was lost since the last change of difficulty or win
+};
+
+class Settings : public ComponentT<Settings> {
+public:
+    // The live component; cleared only when it goes away with its scene.
+    static inline Settings* instance = nullptr;
+    static inline SettingsValues values;
+    // The file is read once per program run, by the first component that loads; until then it
+    // is never written, so a run that never read it cannot replace it with defaults.
+    static inline bool loaded = false;
+
+    static constexpr const char* kFileName = "Settings";
+
+    // Scene setting: the map's component reads the file (the program starts there); the battle's
+    // only writes what changes, so a battle opened directly plays Classic unless told otherwise.
+    bool loadsOnCreated = true;
+
+    Settings() = default;
+    Settings(const Settings& other) : ComponentT<Settings>(other), loadsOnCreated(other.loadsOnCreated) {}
+    ~Settings() override;
+
+    void onCreated() override;
+    void onQuit() override;
+
+    static std::string filePath();
+    // Reads the file into `values` (defaults for what is missing or bad) and marks it loaded.
+    static void load();
+    // Writes `values` when the file has been loaded; false when it was not written.
+    static bool save();
+    // Back to a fresh program start (tests and the lab start several runs in one process).
+    static void resetForNewRun();
+
+    // The player's choice, from the first-time question or the map's selector.
+    static void chooseDifficulty(Difficulty difficulty);
+    // A battle (not the tutorial) ended.
+    static void battleEnded(bool win);
+
+    static const char* difficultyName(Difficulty d) { return d == Difficulty::Relaxed ? "relaxed" : "classic"; }
+};

@@ -1,0 +1,44 @@
+#include "settings/SettingsTexts.h"
+
+#include "battle/GameParams.h"
+
+namespace settingsText {
+namespace {
+std::string inLanguage(const char* english, const char* russian, const char* spanish) {
+    switch (GameParams::language) {
+    case 0: return english;
+    case 1: return russian;
+    default: return spanish;
+    }
+}
+}  // namespace
+
+std::string difficultyName(Difficulty difficulty) {
+    if (difficulty == Difficulty::Relaxed) return inLanguage("Relaxed", "Спокойная", "Relajada");
+    return inLanguage("Classic", "Классика", "Clásica");
+}
+
+std::string difficultyDescription(Difficulty difficulty) {
+    if (difficulty == Difficulty::Relaxed)
+        return inLanguage("a calmer game: monsters have less health", "спокойная игра: у монстров меньше здоровья",
+                          "un juego más tranquilo: los monstruos tienen menos salud");
+    return inLanguage("the original rules", "исходные правила", "las reglas originales");
+}
+
+std::string chooseDifficulty() { return inLanguage("Choose the difficulty", "Выберите сложность", "Elige la dificultad"); }
+
+std::string difficultyHint() {
+    return inLanguage("Too hard? Try Relaxed", "Слишком сложно? Попробуйте «Спокойную»", "¿Muy difícil? Prueba Relajada");
+}
+
+std::vector<std::pair<std::string, std::string>> all() {
+    return {
+        {"difficultyName(Classic)", difficultyName(Difficulty::Classic)},
+        {"difficultyName(Relaxed)", difficultyName(Difficulty::Relaxed)},
+        {"difficultyDescription(Classic)", difficultyDescription(Difficulty::Classic)},
+        {"difficultyDescription(Relaxed)", difficultyDescription(Difficulty::Relaxed)},
+        {"chooseDifficulty", chooseDifficulty()},
+        {"difficultyHint", difficultyHint()},
+    };
+}
+}  // namespace settingsText

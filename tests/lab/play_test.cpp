@@ -11,10 +11,11 @@
 
 namespace {
 
-nlohmann::json play(int sub, uint64_t seed) {
+nlohmann::json play(int sub, uint64_t seed, const std::string& difficulty = "classic") {
     lab::PlayOptions o;
     o.sub = sub;
     o.seed = seed;
+    o.difficulty = difficulty;
     std::ostringstream out;
     EXPECT_EQ(lab::runPlay(o, out), 0);
     return nlohmann::json::parse(out.str());
@@ -30,6 +31,15 @@ TEST(Play, TheBotWinsABattleOfTheFirstVillage) {
     const auto events = r["events"].get<std::vector<std::string>>();
     EXPECT_EQ(std::count(events.begin(), events.end(), "zero_SubLocation_Win"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "zero_SubLocation_Lose"), 0);
+}
+
+TEST(Play, OnRelaxedTheBotWinsTheThirdVillageAndItsFinalBosses) {
+    const nlohmann::json r = play(2, 1, "relaxed");
+    ASSERT_EQ(r["outcome"], "won") << r.dump(2);
+    EXPECT_EQ(r["difficulty"], "relaxed");
+    EXPECT_EQ(r["wavesReached"], 22);
+    const auto events = r["events"].get<std::vector<std::string>>();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "second_SubLocation_Win"), 1);
 }
 
 }  // namespace

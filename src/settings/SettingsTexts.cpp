@@ -1,17 +1,9 @@
 #include "settings/SettingsTexts.h"
 
-#include "battle/GameParams.h"
+#include "flow/Language.h"
 
 namespace settingsText {
-namespace {
-std::string inLanguage(const char* english, const char* russian, const char* spanish) {
-    switch (GameParams::language) {
-    case 0: return english;
-    case 1: return russian;
-    default: return spanish;
-    }
-}
-}  // namespace
+using flow::inLanguage;
 
 std::string difficultyName(Difficulty difficulty) {
     if (difficulty == Difficulty::Relaxed) return inLanguage("Relaxed", "Спокойная", "Relajada");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <filesystem>
 
 #include "battle/GameController.h"
@@ -142,9 +143,11 @@ Button* Session::findButton(const std::string& name) const {
         if (name == "bonusHitButton") return gc->bonusHitButton;
         const std::string pu = "poweUpUnits:";
         if (name.rfind(pu, 0) == 0) {
-            const int slot = std::atoi(name.c_str() + pu.size());
-            if (slot >= 0 && slot < static_cast<int>(gc->powerUpButtonsList.size()))
-                return gc->powerUpButtonsList[static_cast<size_t>(slot)];
+            size_t slot = 0;
+            const char* end = name.data() + name.size();
+            const auto [at, ec] = std::from_chars(name.data() + pu.size(), end, slot);
+            if (ec == std::errc() && at == end && slot < gc->powerUpButtonsList.size())
+                return gc->powerUpButtonsList[slot];
             return nullptr;
         }
         if (name == "backToMenu" && gc->messagePanel)

@@ -2,61 +2,101 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <limits>
 #include <regex>
 
+#include "lab/Args.h"
 #include "lab/Lab.h"
 #include "lab/RunUntil.h"
 #include "lab/Tools.h"
 
 namespace {
 
+constexpr long long kMaxFrame = std::numeric_limits<int>::max();
+// Screen pixels or world units: far beyond either, a point is a typing slip.
+constexpr double kMaxCoordinate = 100000.0;
+
 struct Press {
     std::string name;
     int frame = 0;
 };
 
-bool parsePress(const std::string& s, Press& out) {
-    static const std::regex re(R"(^([A-Za-z_][A-Za-z0-9_]*(?::[0-9]+)?)@([0-9]+)$)");
+// NAME@FRAME, the frame from 0 (before the first frame) to the last frame. Empty when it reads,
+// else what is wrong.
+std::string parsePress(const std::string& s, int frames, Press& out) {
+    static const std::regex re(R"(^([A-Za-z_][A-Za-z0-9_]*(?::[0-9]+)?)@(-?[0-9]+)$)");
     std::smatch m;
-    if (!std::regex_match(s, m, re)) return false;
+    if (!std::regex_match(s, m, re)) return "--press wants NAME@FRAME, got " + lab::args::inQuotes(s);
+    long long frame = 0;
+    if (!lab::args::readWhole(m[2], 0, frames, frame))
+        return "--press " + lab::args::inQuotes(s) + ": the frame must be from 0 to the last frame (--frames " + std::to_string(frames) + ")";
     out.name = m[1];
-    out.frame = std::stoi(m[2]);
-    return true;
+    out.frame = static_cast<int>(frame);
+    return {};
 }
 
-// "[world:][finger=N:]x,y@F;x,y@F;..."
-bool parsePath(std::string s, lab::FingerPath& out) {
+// "[world:][finger=N:]x,y@F;x,y@F;...": frames rising, the first from 1 to the last frame (later
+// points may lie beyond it: the finger is then still down at the end). Empty when it reads.
+std::string parsePath(std::string s, const std::string& option, int frames, lab::FingerPath& out) {
+    const std::string given = lab::args::inQuotes(s);
     out = {};
     if (s.rfind("world:", 0) == 0) {
         out.world = true;
         s = s.substr(6);
     }
-    static const std::regex fingerRe(R"(^finger=([0-9]+):)");
+    static const std::regex fingerRe(R"(^finger=(-?[0-9]+):)");
     std::smatch fm;
     if (std::regex_search(s, fm, fingerRe)) {
-        out.finger = std::stol(fm[1]);
+        long long finger = 0;
+        if (!lab::args::readWhole(fm[1], 0, std::numeric_limits<int>::max(), finger))
+            return option + " " + given + ": the finger must be from 0 to " + std::to_string(std::numeric_limits<int>::max());
+        out.finger = static_cast<long>(finger);
         s = fm.suffix();
     }
-    static const std::regex pointRe(R"(^\s*(-?[0-9]+(?:\.[0-9]+)?),(-?[0-9]+(?:\.[0-9]+)?)@([0-9]+)\s*$)");
+    static const std::regex pointRe(R"(^\s*(-?[0-9]+(?:\.[0-9]+)?),(-?[0-9]+(?:\.[0-9]+)?)@(-?[0-9]+)\s*$)");
+    const std::string bad = option + " wants [world:]" + (option == "--drag" ? "[finger=N:]X,Y@FRAME;X,Y@FRAME;..." : "X,Y@FRAME") +
+                            ", got " + given;
     size_t start = 0;
     while (start <= s.size()) {
         const size_t end = s.find(';', start);
         const std::string part = s.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::smatch m;
-        if (!std::regex_match(part, m, pointRe)) return false;
-        out.points.push_back({std::stoi(m[3]), Vec2{std::stof(m[1]), std::stof(m[2])}});
+        if (!std::regex_match(part, m, pointRe)) return bad;
+        double x = 0.0, y = 0.0;
+        long long frame = 0;
+        if (!lab::args::readReal(m[1], -kMaxCoordinate, kMaxCoordinate, false, x) ||
+            !lab::args::readReal(m[2], -kMaxCoordinate, kMaxCoordinate, false, y))
+            return option + " " + given + ": X and Y must be from -100000 to 100000";
+        if (!lab::args::readWhole(m[3], 1, kMaxFrame, frame))
+            return option + " " + given + ": frames count from 1 to " + std::to_string(kMaxFrame);
+        out.points.push_back({static_cast<int>(frame), Vec2{static_cast<float>(x), static_cast<float>(y)}});
         if (end == std::string::npos) break;
         start = end + 1;
     }
     for (size_t i = 1; i < out.points.size(); ++i)
-        if (out.points[i].first <= out.points[i - 1].first) return false;
-    return !out.points.empty();
+        if (out.points[i].first <= out.points[i - 1].first) return option + " " + given + ": the frames must rise";
+    if (out.points.empty()) return bad;
+    if (out.points.front().first > frames)
+        return option + " " + given + ": starts after the last frame (--frames " + std::to_string(frames) + ")";
+    return {};
 }
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "orvel-lab: %s\n", message.c_str());
     return 2;
+}
+
+// The data folder exists or can be made, and is a folder. Empty when it is, else why not.
+std::string checkDataDir(const std::string& dir) {
+    if (dir.empty()) return {};
+    std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))
+        return "--data-dir " + dir + " is not a folder";
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "--data-dir " + dir + ": cannot make the folder (" + ec.message() + ")";
+    return {};
 }
 
 }  // namespace
@@ -75,9 +115,10 @@ int main(int argc, char** argv) {
     std::string runUntilEvent;
 
     auto addCommon = [&](CLI::App& c) {
-        c.add_option("--sub", opt.sub, "sub-location of the battle: 0, 1 or 2")->check(CLI::Range(0, 2));
-        c.add_option("--seed", opt.seed, "seed of the random source");
-        c.add_option("--data-dir", opt.dataDir, "persistent data folder (default: a fresh temporary folder)");
+        c.add_option("--sub", opt.sub, "sub-location of the battle: 0, 1 or 2")->check(lab::args::whole(0, 2));
+        c.add_option("--seed", opt.seed, "seed of the random source")->check(lab::args::seed());
+        c.add_option("--data-dir", opt.dataDir, "persistent data folder (default: a fresh temporary folder)")
+            ->check(lab::args::notEmpty("a folder"));
     };
     addCommon(cli);
     cli.add_option("--scene", opt.scene, "scene to start: battle, map or loading")
@@ -87,16 +128,17 @@ int main(int argc, char** argv) {
                                                    "session reads the settings file as the game does")
         ->check(CLI::IsMember({"classic", "relaxed"}));
     cli.add_option("--language", opt.language, "language of the texts: 0 English, 1 Russian, 2 Spanish")
-        ->check(CLI::Range(0, 2));
-    cli.add_option("--frames", frames, "frames to run (1/60 s each)")->check(CLI::NonNegativeNumber);
+        ->check(lab::args::whole(0, 2));
+    cli.add_option("--frames", frames, "frames to run (1/60 s each)")->check(lab::args::whole(0, kMaxFrame));
     cli.add_option("--press", presses, "press a button by its field name at a frame: NAME@FRAME "
                                        "(addUnitButton, addCastleTileButton, bonusHitButton, poweUpUnits:SLOT, "
                                        "backToMenu, tutorProcessor, interruptAttackWavePause, or an object name)");
     cli.add_option("--tap", taps, "tap at a point at a frame: [world:]X,Y@FRAME (screen pixels from the lower-left "
-                                  "corner, or world units with world:)");
+                                  "corner, or world units with world:; frames count from 1)");
     cli.add_option("--drag", drags, "move a finger along a path: [world:][finger=N:]X,Y@FRAME;X,Y@FRAME;... "
-                                    "(down at the first point, up at the last)");
-    cli.add_option("--screenshot", screenshot, "save a PNG of the screen (1080 x 2340) after the last frame");
+                                    "(down at the first point, up at the last; frames count from 1 and rise)");
+    cli.add_option("--screenshot", screenshot, "save a PNG of the screen (1080 x 2340) after the last frame")
+        ->check(lab::args::notEmpty("a file name"));
     std::string eventsHelp = "run until a moment of the battle, at most --frames frames (exit code 3 if it did not come):";
     for (const auto& [name, meaning] : lab::runUntilEvents()) eventsHelp += "\n  " + name + ": " + meaning;
     cli.add_option("--run-until", runUntilEvent, eventsHelp)->check([](const std::string& e) {
@@ -107,25 +149,26 @@ int main(int argc, char** argv) {
 
     lab::PlayOptions play;
     CLI::App* playCmd = cli.add_subcommand("play", "a bot plays a whole battle and prints a JSON report");
-    playCmd->add_option("--sub", play.sub, "sub-location: 0, 1 or 2")->check(CLI::Range(0, 2));
-    playCmd->add_option("--seed", play.seed, "seed");
+    playCmd->add_option("--sub", play.sub, "sub-location: 0, 1 or 2")->check(lab::args::whole(0, 2));
+    playCmd->add_option("--seed", play.seed, "seed")->check(lab::args::seed());
     playCmd->add_option("--seeds", play.seeds, "play this many seeds from --seed on and report the win rate")
-        ->check(CLI::PositiveNumber);
+        ->check(lab::args::whole(1, kMaxFrame));
     playCmd->add_option("--bot", play.bot, "bot: greedy (default) or idle")->check(CLI::IsMember({"greedy", "idle"}));
     playCmd->add_option("--difficulty", play.difficulty, "difficulty: classic (default) or relaxed")
         ->check(CLI::IsMember({"classic", "relaxed"}));
-    playCmd->add_option("--trace", play.traceSeconds, "print a line of the battle's state to stderr every so many game seconds");
+    playCmd->add_option("--trace", play.traceSeconds, "print a line of the battle's state to stderr every so many game seconds")
+        ->check(lab::args::real(0.0, 86400.0, false));
     playCmd->add_option("--max-minutes", play.maxMinutes, "game minutes before a battle is cut off")
-        ->check(CLI::PositiveNumber);
+        ->check(lab::args::real(0.0, 600.0, true));
 
     lab::SoakOptions soak;
     CLI::App* soakCmd = cli.add_subcommand("soak", "play battles with random input and check the invariants every frame");
-    soakCmd->add_option("--battles", soak.battles, "battles to play")->check(CLI::PositiveNumber);
-    soakCmd->add_option("--seed", soak.seed, "first seed");
-    soakCmd->add_option("--sub", soak.sub, "sub-location (default: cycles 0, 1, 2)")->check(CLI::Range(0, 2));
+    soakCmd->add_option("--battles", soak.battles, "battles to play")->check(lab::args::whole(1, kMaxFrame));
+    soakCmd->add_option("--seed", soak.seed, "first seed")->check(lab::args::seed());
+    soakCmd->add_option("--sub", soak.sub, "sub-location (default: cycles 0, 1, 2)")->check(lab::args::whole(0, 2));
     soakCmd->add_option("--difficulty", soak.difficulty, "difficulty: classic (default) or relaxed")
         ->check(CLI::IsMember({"classic", "relaxed"}));
-    soakCmd->add_option("--frames", soak.frames, "frames per battle")->check(CLI::PositiveNumber);
+    soakCmd->add_option("--frames", soak.frames, "frames per battle")->check(lab::args::whole(1, kMaxFrame));
 
     try {
         cli.parse(argc, argv);
@@ -139,24 +182,23 @@ int main(int argc, char** argv) {
     std::vector<Press> parsedPresses;
     for (const auto& p : presses) {
         Press pr;
-        if (!parsePress(p, pr)) return fail("--press wants NAME@FRAME, got '" + p + "'");
+        if (const std::string e = parsePress(p, frames, pr); !e.empty()) return fail(e);
         parsedPresses.push_back(pr);
     }
     std::vector<lab::FingerPath> paths;
     for (const auto& t : taps) {
         lab::FingerPath path;
-        if (!parsePath(t, path) || path.points.size() != 1) return fail("--tap wants [world:]X,Y@FRAME, got '" + t + "'");
+        if (const std::string e = parsePath(t, "--tap", frames, path); !e.empty()) return fail(e);
+        if (path.points.size() != 1) return fail("--tap wants one point, got " + lab::args::inQuotes(t));
         paths.push_back(path);
     }
     for (const auto& d : drags) {
         lab::FingerPath path;
-        if (!parsePath(d, path) || path.points.size() < 2)
-            return fail("--drag wants [world:][finger=N:]X,Y@FRAME;X,Y@FRAME;... with rising frames, got '" + d + "'");
+        if (const std::string e = parsePath(d, "--drag", frames, path); !e.empty()) return fail(e);
+        if (path.points.size() < 2) return fail("--drag wants two points or more, got " + lab::args::inQuotes(d));
         paths.push_back(path);
     }
-    for (const auto& p : parsedPresses)
-        if (p.frame > frames) return fail("--press " + p.name + "@" + std::to_string(p.frame) + " is after the last frame (" +
-                                          std::to_string(frames) + ")");
+    if (const std::string e = checkDataDir(opt.dataDir); !e.empty()) return fail(e);
 
     lab::Session session(opt);
     for (const auto& path : paths) session.scheduleFinger(path);
@@ -164,11 +206,11 @@ int main(int argc, char** argv) {
     session.afterFrame = [&](lab::Session& s) {
         for (const auto& p : parsedPresses)
             if (p.frame == s.frame() && !s.findButton(p.name) && pressError.empty())
-                pressError = "no button named '" + p.name + "' in this scene at frame " + std::to_string(p.frame);
+                pressError = "no button named " + lab::args::inQuotes(p.name) + " in this scene at frame " + std::to_string(p.frame);
     };
     for (const auto& p : parsedPresses)
         if (p.frame == 0) {
-            if (!session.findButton(p.name)) return fail("no button named '" + p.name + "' in this scene");
+            if (!session.findButton(p.name)) return fail("no button named " + lab::args::inQuotes(p.name) + " in this scene");
             session.press(p.name);
         } else {
             session.schedulePress(p.name, p.frame);

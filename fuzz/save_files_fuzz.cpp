@@ -2,11 +2,15 @@
 // Input: the first byte says where the rest splits into the data file and the preference file.
 // Besides not crashing, the reading must hold two promises: the scramble undoes itself on any
 // text it produced, and whatever was read survives being written and read back unchanged.
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "battle/GameParams.h"
@@ -15,17 +19,46 @@
 
 namespace {
 
-const std::string& folder() {
-    static const std::string dir = [] {
-        // A RAM-backed folder when there is one: the game syncs every write it makes.
-        std::string tmpl = (::access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
-                           "/orvel-fuzz-XXXXXX";
-        if (!::mkdtemp(tmpl.data())) std::abort();
-        files::setPersistentDataPath(tmpl);
-        return tmpl;
-    }();
-    return dir;
-}
+// A fresh folder for one input, removed with everything in it when the input is done, so a run
+// leaves nothing behind however it ends between inputs. An interrupt or a crash in the middle of
+// one leaves that folder: it carries the process id, and the next run removes it once that
+// process is gone. RAM-backed when there is such a place: the game syncs every write it makes.
+class Folder {
+public:
+    Folder() {
+        static const std::string base = [] {
+            std::string b = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+            removeLeftovers(b);
+            return b;
+        }();
+        _path = base + "/" + kPrefix + std::to_string(::getpid()) + "-XXXXXX";
+        if (!::mkdtemp(_path.data())) std::abort();
+        files::setPersistentDataPath(_path);
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+private:
+    static constexpr const char* kPrefix = "orvel-fuzz-";
+
+    static void removeLeftovers(const std::string& base) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(kPrefix, 0) != 0) continue;
+            char* end = nullptr;
+            const long pid = std::strtol(name.c_str() + std::strlen(kPrefix), &end, 10);
+            if (pid <= 0 || *end != '-' || pid == ::getpid()) continue;
+            if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), ec);
+        }
+    }
+
+    std::string _path;
+};
 
 void writeBytes(const std::string& path, const uint8_t* data, size_t size) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -48,7 +81,7 @@ Values current() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& dir = folder();
+    const Folder folder;
     SaveAndLoad save;
     const size_t split = size ? 1 + (static_cast<size_t>(data[0]) * (size - 1)) / 255 : 0;
     writeBytes(save.dataFilePath(), data + (size ? 1 : 0), size ? split - 1 : 0);
@@ -72,6 +105,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     save.LoadSavedDataFromFile();
     save.LoadPrefsFromFile();
     if (!(current() == read)) std::abort();
-    (void)dir;
     return 0;
 }

@@ -121,6 +121,22 @@ TEST_F(HeroField, AFrostFieldStopsTheEnemiesItCatches) {
     EXPECT_LT(walker->transform().position().y, y);
 }
 
+TEST_F(HeroField, AFrostFieldFreezesABurningEnemyAndItBurnsOn) {
+    holdFire(heroAt(2, {0.0f, 4.5f}));
+    RegularEnemy* walker = enemyAt({0.0f, 18.0f}, 0, 1000, 0.05f, false);
+    walker->lastingInjure(10.0f, 1, 0);
+    ASSERT_TRUE(walker->underLastingFireInjure);
+    megaAttack(2);  // (0, 14.5), six seconds
+    runUntil([&] { return walker->underLastingFrost; }, 120);
+    ASSERT_TRUE(walker->underLastingFrost);
+    const float y = walker->transform().position().y;
+    const int hp = walker->HP;
+    session->run(60);
+    EXPECT_FLOAT_EQ(walker->transform().position().y, y);
+    EXPECT_TRUE(walker->underLastingFireInjure);
+    EXPECT_LT(walker->HP, hp);
+}
+
 TEST_F(HeroField, ASpikePitHalvesTheSpeedOfUnfrozenEnemiesOnly) {
     holdFire(heroAt(15, {0.0f, 4.5f}));
     RegularEnemy* walker = enemyAt({0.0f, 18.0f}, 0, 1000, 0.04f, false);

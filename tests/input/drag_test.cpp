@@ -6,6 +6,9 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
 
 #include "battle/CommonData.h"
 #include "castle/CastleTiles.h"
@@ -51,17 +54,21 @@ protected:
             if (!t->_playerUnit && t->_tileSide == side) return t;
         return nullptr;
     }
+    // The first two heroes that share a type; six heroes of five types always hold such a pair.
+    std::pair<PlayerUnit*, PlayerUnit*> twins() {
+        std::map<int, std::vector<PlayerUnit*>> byType;
+        for (PlayerUnit* u : cd().playerUnits) byType[u->_unitType].push_back(u);
+        for (auto& [type, list] : byType)
+            if (list.size() >= 2) return {list[0], list[1]};
+        return {nullptr, nullptr};
+    }
     void expectConsistent() { EXPECT_EQ(lab::checkInvariants(s->scene()), ""); }
     std::unique_ptr<lab::Session> s;
 };
 
 TEST_F(Drag, IdenticalHeroesMergeIntoOneOfTheNextLevel) {
-    summon(6);  // six heroes of five types: two share a type
-    std::map<int, std::vector<PlayerUnit*>> byType;
-    for (PlayerUnit* u : cd().playerUnits) byType[u->_unitType].push_back(u);
-    PlayerUnit *a = nullptr, *b = nullptr;
-    for (auto& [type, list] : byType)
-        if (list.size() >= 2) { a = list[0]; b = list[1]; break; }
+    summon(6);
+    const auto [a, b] = twins();
     ASSERT_TRUE(a && b);
     CastleTiles* from = tileOf(a);
     CastleTiles* onto = tileOf(b);
@@ -80,14 +87,11 @@ TEST_F(Drag, IdenticalHeroesMergeIntoOneOfTheNextLevel) {
 
 TEST_F(Drag, DifferentOrFrozenHeroesDoNotMergeAndTheHeroGlidesBack) {
     summon(6);
-    PlayerUnit* a = cd().playerUnits[0];
+    const auto [a, twin] = twins();
+    ASSERT_TRUE(a && twin);
     PlayerUnit* other = nullptr;
-    PlayerUnit* twin = nullptr;
-    for (PlayerUnit* u : cd().playerUnits) {
-        if (u == a) continue;
+    for (PlayerUnit* u : cd().playerUnits)
         if (u->_unitType != a->_unitType && !other) other = u;
-        if (u->_unitType == a->_unitType && !twin) twin = u;
-    }
     ASSERT_NE(other, nullptr);
     const Vec2 start = a->_unitStartPosition;
     drag(start, tileOf(other)->_position);
@@ -95,20 +99,78 @@ TEST_F(Drag, DifferentOrFrozenHeroesDoNotMergeAndTheHeroGlidesBack) {
     EXPECT_EQ(a->transform().position(), start);
     EXPECT_EQ(cd().playerUnits.size(), 6u);
     // A frozen twin takes no merge, and a frozen hero cannot be picked up.
-    if (twin) {
-        twin->isBlocked = true;
-        drag(start, tileOf(twin)->_position);
-        s->run(20);
-        EXPECT_EQ(cd().playerUnits.size(), 6u);
-        twin->isBlocked = false;
-    }
-    a->isBlocked = true;
+    twin->blockTheUnit(2.0f);
+    drag(start, tileOf(twin)->_position);
+    s->run(20);
+    EXPECT_EQ(cd().playerUnits.size(), 6u);
+    ASSERT_NE(tileOf(twin), nullptr);
+    EXPECT_TRUE(twin->isBlocked) << "still frozen when the finger was lifted";
+    EXPECT_EQ(a->transform().position(), start);
+    a->blockTheUnit(2.0f);
     drag(start, start + Vec2{0, 3});
     EXPECT_EQ(a->transform().position(), start);
-    a->isBlocked = false;
     EXPECT_TRUE(s->events().empty());
     expectConsistent();
+    // Thawed, the same pair merges.
+    s->run(120);
+    ASSERT_FALSE(twin->isBlocked);
+    ASSERT_FALSE(a->isBlocked);
+    CastleTiles* onto = tileOf(twin);
+    drag(start, onto->_position);
+    s->step();
+    EXPECT_EQ(cd().playerUnits.size(), 5u);
+    ASSERT_NE(onto->_playerUnit, nullptr);
+    EXPECT_EQ(onto->_playerUnit->_unitMergeLevel, 1);
+    EXPECT_EQ(s->events(), std::vector<std::string>{"Merge"});
+    expectConsistent();
 }
+
+// Two heroes of one type and one merge level, raised to `level` as merges would have made them.
+struct CeilingCase {
+    std::string name;
+    int level;
+    bool merges;
+};
+std::ostream& operator<<(std::ostream& os, const CeilingCase& c) { return os << c.name; }
+
+class MergeCeiling : public Drag, public ::testing::WithParamInterface<CeilingCase> {};
+
+TEST_P(MergeCeiling, TwinsMergeOnlyBelowTheHighestLevel) {
+    const CeilingCase c = GetParam();
+    summon(6);
+    const auto [a, b] = twins();
+    ASSERT_TRUE(a && b);
+    for (PlayerUnit* u : {a, b}) {
+        u->_unitMergeLevel = c.level;
+        u->setSpriteOfUnit();
+        u->updatePropertiesToLevel(false);
+    }
+    CastleTiles* from = tileOf(a);
+    CastleTiles* onto = tileOf(b);
+    const Vec2 start = a->_unitStartPosition;
+    drag(start, onto->_position);
+    s->run(20);
+    if (c.merges) {
+        EXPECT_EQ(cd().playerUnits.size(), 5u);
+        EXPECT_EQ(from->_playerUnit, nullptr);
+        ASSERT_NE(onto->_playerUnit, nullptr);
+        EXPECT_EQ(onto->_playerUnit->_unitMergeLevel, c.level + 1);
+        EXPECT_EQ(s->events(), std::vector<std::string>{"Merge"});
+    } else {
+        EXPECT_EQ(cd().playerUnits.size(), 6u);
+        EXPECT_EQ(from->_playerUnit, a);
+        EXPECT_EQ(onto->_playerUnit, b);
+        EXPECT_EQ(b->_unitMergeLevel, c.level);
+        EXPECT_EQ(a->transform().position(), start);
+        EXPECT_TRUE(s->events().empty());
+    }
+    expectConsistent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MergeCeiling,
+                         ::testing::Values(CeilingCase{"OneBelowTheTopMerges", 4, true},
+                                           CeilingCase{"AtTheTopStaysApart", 5, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Drag, AHeroMovedToAnEmptyTileFightsForThatHalf) {
     summon(1);

@@ -3,6 +3,7 @@
 // target list and the end of every column on a fire tile.
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "castle/CastleFire.h"
@@ -283,6 +284,41 @@ TEST_F(Enemy, BecomesATargetOnlyAfterCrossingItsShotLine) {
     EXPECT_EQ(data().enemyUnitsAll.size(), 2u);
     EXPECT_EQ(std::count(data().enemyUnits[0].begin(), data().enemyUnits[0].end(), early), 0);
 }
+
+// An enemy standing still a float step or none from its side's shot line.
+struct LineCase {
+    std::string name;
+    int side;
+    int stepsPastTheLine;  // towards the middle line when positive
+    bool target;
+};
+std::ostream& operator<<(std::ostream& os, const LineCase& c) { return os << c.name; }
+
+class ShotLine : public Enemy, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(ShotLine, IsCrossedOnlyStrictlyInsideIt) {
+    const LineCase c = GetParam();
+    const float line = c.side == 0 ? gc().topShotLine : gc().bottomShotLine;
+    ASSERT_EQ(gc().bottomShotLine, -gc().topShotLine);
+    float y = line;
+    for (int i = 0; i < std::abs(c.stepsPastTheLine); ++i)
+        y = std::nextafter(y, c.stepsPastTheLine > 0 ? 0.0f : line * 2.0f);
+    EnemyUnit* e = regularAt({0.0f, y}, c.side);
+    e->_moveSpeed = 0.0f;
+    session->run(3);
+    ASSERT_EQ(e->transform().position().y, y) << "it must stand where it was put";
+    EXPECT_EQ(e->_includedToShotPull, c.target);
+    EXPECT_EQ(std::count(data().enemyUnits[c.side].begin(), data().enemyUnits[c.side].end(), e), c.target ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ShotLine,
+                         ::testing::Values(LineCase{"JustOutsideTheUpperLine", 0, -1, false},
+                                           LineCase{"OnTheUpperLine", 0, 0, false},
+                                           LineCase{"JustInsideTheUpperLine", 0, 1, true},
+                                           LineCase{"JustOutsideTheLowerLine", 1, -1, false},
+                                           LineCase{"OnTheLowerLine", 1, 0, false},
+                                           LineCase{"JustInsideTheLowerLine", 1, 1, true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Enemy, EveryColumnEndsOnAFireTile) {
     // Wherever an enemy stops on the middle line, a fire tile is under it and takes the blow.

@@ -1,9 +1,13 @@
 // The data folder's small text files: reads that never fail loudly, writes that never leave a
 // cut file, and the analytics backends.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +55,35 @@ TEST_F(FilesTest, AFailedWriteKeepsThePreviousFileWhole) {
     }
     EXPECT_FALSE(files::writeAllLines(path("a.art"), {"new"}));
     EXPECT_EQ(files::readAllLines(path("a.art")), (std::vector<std::string>{"old 1", "old 2"}));
+}
+
+// Runs writeAllLines in a child process whose files may not grow past `limitBytes`; the child's
+// exit code says what the write reported (0 failure, 1 success, 2 the limit could not be set).
+int writeUnderSizeLimit(const std::string& target, const std::vector<std::string>& lines, rlim_t limitBytes) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Beyond the limit a write fails with EFBIG instead of the process being stopped.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{limitBytes, limitBytes};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        ::_exit(files::writeAllLines(target, lines) ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(FilesTest, AWriteThatCannotBeFlushedReportsFailureAndKeepsThePreviousFileWhole) {
+    const std::vector<std::string> old = {"old 1", "old 2"};
+    ASSERT_TRUE(files::writeAllLines(path("a.art"), old));
+    // Small enough to sit in the stream's buffer until it is flushed, too big for the limit.
+    const std::vector<std::string> big(8, std::string(40, 'x'));
+    EXPECT_EQ(writeUnderSizeLimit(path("a.art"), big, 64), 0);
+    EXPECT_EQ(files::readAllLines(path("a.art")), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1) << "no temporary file is left";
+    // Under the same limit, a write that fits goes through.
+    EXPECT_EQ(writeUnderSizeLimit(path("a.art"), {"new"}, 64), 1);
+    EXPECT_EQ(files::readAllLines(path("a.art")), std::vector<std::string>{"new"});
 }
 
 TEST_F(FilesTest, ReadingMissingOrOddFilesGivesWhatIsThere) {

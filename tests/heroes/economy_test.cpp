@@ -80,6 +80,29 @@ TEST_F(HeroField, TheLastEmptyTileIsAlwaysTheOneUsed) {
     EXPECT_NEAR((hero->_unitStartPosition - (last + Vec2{0.0f, 0.5f})).magnitude(), 0.0f, 1e-5f);
 }
 
+TEST_F(HeroField, OverManySummonsEveryTypeOfTheBattleComesUp) {
+    const std::set<int> types(data().playerUnitTypesOnScene.begin(), data().playerUnitTypesOnScene.end());
+    ASSERT_EQ(types.size(), 5u);
+    data().energy = 1000000;
+    gc().updateUnitsAndCastleTileAddButtonsUI();
+    std::set<int> summoned;
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(session->press("addUnitButton")) << "summon " << i + 1;
+        PlayerUnit* hero = data().playerUnits.back();
+        EXPECT_TRUE(types.count(hero->_unitType)) << hero->_unitType;
+        summoned.insert(hero->_unitType);
+        // Off the field again, its tile free for the next summon.
+        for (CastleTiles* tile : data().castleTiles)
+            if (tile->_playerUnit == hero) {
+                tile->_playerUnit = nullptr;
+                data().castlePointsWithNoUnits.push_back(tile->_position);
+            }
+        hero->disactivateUnit();
+        gc().updateUnitsAndCastleTileAddButtonsUI();
+    }
+    EXPECT_EQ(summoned, types);
+}
+
 // ---- Power-ups --------------------------------------------------------------------------------
 
 TEST_F(HeroField, PowerUpsCostDoublingAmountsUpToMaxAndStrengthenEveryHeroOfTheType) {

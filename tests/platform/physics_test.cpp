@@ -130,8 +130,8 @@ TEST_F(PhysicsTest, OnlyTheLayerPairsOfTheFieldMeet) {
     steps(2);
     for (const Pair& p : pairs) {
         const size_t expected = meet(p.a, p.b) ? 1u : 0u;
-        EXPECT_EQ(log(p.mover).collisions.size(), expected) << static_cast<int>(p.a) << " on " << static_cast<int>(p.b);
-        EXPECT_EQ(log(p.still).collisions.size(), expected) << static_cast<int>(p.b) << " under " << static_cast<int>(p.a);
+        ASSERT_EQ(log(p.mover).collisions.size(), expected) << static_cast<int>(p.a) << " on " << static_cast<int>(p.b);
+        ASSERT_EQ(log(p.still).collisions.size(), expected) << static_cast<int>(p.b) << " under " << static_cast<int>(p.a);
         if (expected) {
             EXPECT_EQ(log(p.mover).collisions[0], p.still);
             EXPECT_EQ(log(p.still).collisions[0], p.mover);

@@ -48,7 +48,8 @@ Session::Session(const Options& options) {
     a.seed = options.seed;
     a.dataDir = _dataDir;
     a.analyticsMode = "memory";
-    _app = std::make_unique<App>(a);
+    _ownApp = std::make_unique<App>(a);
+    _app = _ownApp.get();
     _app->inputFeeder = [this] { feedInput(); };
     browser::setHandler([](const std::string&) { return true; });
 
@@ -69,8 +70,11 @@ Session::Session(const Options& options) {
     _app->scenes().applyPendingLoad();
 }
 
+Session::Session(App& running) : _app(&running), _dataDir(files::persistentDataPath()) {}
+
 Session::~Session() {
-    _app.reset();
+    if (!_ownApp) return;
+    _ownApp.reset();
     browser::setHandler(nullptr);
     if (_ownDataDir) {
         std::error_code ec;
@@ -196,7 +200,7 @@ std::vector<std::string> Session::events() const {
 
 nlohmann::json Session::state() const {
     nlohmann::json out;
-    out["frame"] = _frame;
+    out["frame"] = _ownApp ? _frame : static_cast<int>(Time::frameCount());
     out["time"] = Time::time();
     out["scene"] = _app->scenes().activeSceneIndex();
     addBattleState(*this, out);

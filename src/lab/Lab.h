@@ -41,6 +41,9 @@ struct Options {
 class Session {
 public:
     explicit Session(const Options& options);
+    // Reads a running game it does not own (the browser page's): state() and the finders only;
+    // it feeds no input and runs no frames.
+    explicit Session(App& running);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -78,7 +81,8 @@ public:
 private:
     void feedInput();
 
-    std::unique_ptr<App> _app;
+    std::unique_ptr<App> _ownApp;  // null when observing
+    App* _app = nullptr;
     std::string _dataDir;
     bool _ownDataDir = false;
     int _frame = 0;

@@ -43,14 +43,21 @@ LocalAnalytics::~LocalAnalytics() {
 }
 
 void LocalAnalytics::checkAndFixDependenciesAsync(std::function<void(int)> done) {
-    // The check runs beside the game, as a remote service's would; it only probes the file.
-    std::lock_guard<std::mutex> lock(_m);
-    _checks.emplace_back([path = _path, done = std::move(done)] {
+    // The check only probes the file.
+    auto probe = [path = _path, done = std::move(done)] {
         std::FILE* f = std::fopen(path.c_str(), "ab");
         const int status = f ? 0 : 1;
         if (f) std::fclose(f);
         done(status);
-    });
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page without threads answers at once, as the in-memory recorder does.
+    probe();
+#else
+    // It runs beside the game, as a remote service's would.
+    std::lock_guard<std::mutex> lock(_m);
+    _checks.emplace_back(std::move(probe));
+#endif
 }
 
 void LocalAnalytics::logEvent(const std::string& name) {

@@ -14,6 +14,9 @@
 #include "platform/Renderer.h"
 #include "platform/Runtime.h"
 #include "platform/UI.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Page.h"
+#endif
 
 namespace {
 App* g_app = nullptr;
@@ -131,6 +134,9 @@ void App::dispatchPresses(Scene& scene) {
 }
 
 int App::run() {
+#ifdef __EMSCRIPTEN__
+    page::runLoop(*this);  // the browser calls the frames
+#endif
     while (!_quit) runFrame();
     quit();
     return 0;

@@ -8,6 +8,10 @@
 #include <fstream>
 #include <functional>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Page.h"
+#endif
+
 namespace {
 std::string g_dataPath;
 std::function<bool(const std::string&)> g_urlHandler;
@@ -92,6 +96,9 @@ bool writeAllLines(const std::string& path, const std::vector<std::string>& line
     }
     const auto slash = path.find_last_of('/');
     syncPath(slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash), O_RDONLY | O_DIRECTORY);
+#ifdef __EMSCRIPTEN__
+    page::persist();  // in a browser the folder above lives in memory until stored
+#endif
     return true;
 }
 

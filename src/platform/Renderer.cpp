@@ -766,6 +766,9 @@ void SdlRenderer::draw(Scene& scene) {
 
 void SdlRenderer::present() {
     SDL_RenderPresent(_r);
+#ifdef __EMSCRIPTEN__
+    return;  // the browser calls each frame at the display's refresh
+#endif
     if (!_window) return;
     // Vsync is only a request: where the driver ignores it (X servers without a GPU, some
     // compositors) the loop would spin. Frames never come faster than the display refreshes;

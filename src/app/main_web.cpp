@@ -1,0 +1,69 @@
+// The player's program in a browser page: the same game as main.cpp, and the page's window into
+// it for the tests in a real browser: Module.orvelState() (the lab's state report) and
+// Module.orvelLocate() (where on the screen a player would touch a button, an option of a
+// language list or a world point).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "lab/Lab.h"
+#include "platform/App.h"
+#include "platform/Graphics.h"
+#include "platform/UI.h"
+#include "platform/web/Page.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+std::string point(Vec2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "{\"x\":%.2f,\"y\":%.2f}", static_cast<double>(p.x), static_cast<double>(p.y));
+    return buf;
+}
+
+Vec2 centre(const Rect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
+
+// Screen pixels (1080 x 2340, y up) of "NAME" (a button the lab can press, or a dropdown by
+// object name), "NAME#i" (option i of an open dropdown), or "world:X,Y"; {} when not shown.
+std::string locate(lab::Session& session, const std::string& what) {
+    Scene* scene = session.scene();
+    if (!scene) return "{}";
+    float x = 0.0f, y = 0.0f;
+    if (std::sscanf(what.c_str(), "world:%f,%f", &x, &y) == 2)
+        return scene->mainCamera ? point(scene->mainCamera->worldToScreen({x, y})) : "{}";
+    const size_t hash = what.find('#');
+    const std::string name = what.substr(0, hash);
+    GameObject* object = nullptr;
+    if (Button* b = session.findButton(name)) object = b->gameObject();
+    Dropdown* list = nullptr;
+    if (!object) {
+        std::vector<Dropdown*> all;
+        for (const auto& r : scene->roots()) r->getComponentsInChildren(all);
+        for (Dropdown* d : all)
+            if (d->gameObject()->name == name) list = d, object = d->gameObject();
+    }
+    if (!object || !object->activeInHierarchy()) return "{}";
+    const CanvasScaler* scaler = ui::scalerOf(object);
+    if (hash != std::string::npos) {
+        if (!list || !list->isOpen()) return "{}";
+        const int option = std::atoi(what.c_str() + hash + 1);
+        return point(ui::canvasToScreen(centre(ui::dropdownOptionRect(*list, option)), scaler));
+    }
+    auto* rect = object->getComponent<UIRect>();
+    return rect ? point(ui::canvasToScreen(centre(rect->rect()), scaler)) : "{}";
+}
+
+}  // namespace
+
+int main() {
+    AppOptions options;
+    options.headless = false;
+    App app(options);
+    scenes::registerAll(app.scenes());
+    app.scenes().loadScene(scenes::kMap);
+    app.scenes().applyPendingLoad();
+    lab::Session observer(app);
+    page::setStateReport([&observer] { return observer.state().dump(); });
+    page::setLocator([&observer](const std::string& what) { return locate(observer, what); });
+    return app.run();
+}

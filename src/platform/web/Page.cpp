@@ -1,0 +1,66 @@
+#include "platform/web/Page.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include "platform/App.h"
+
+namespace {
+std::function<std::string()> g_report;
+std::function<std::string(const std::string&)> g_locator;
+std::string g_lastReport;  // the text the page reads; kept until the next call
+bool g_firstFrame = true;
+
+void frame(void* arg) {
+    App& app = *static_cast<App*>(arg);
+    app.runFrame();
+    if (g_firstFrame) {
+        g_firstFrame = false;
+        // What the page reports as the time the game became interactive.
+        EM_ASM(Module.orvelPage && Module.orvelPage.firstFrame(););
+    }
+    if (app.quitRequested()) {
+        app.quit();
+        page::persist();
+        emscripten_cancel_main_loop();
+    }
+}
+}  // namespace
+
+extern "C" {
+// The page calls these (web/page.js).
+EMSCRIPTEN_KEEPALIVE const char* orvel_state() {
+    g_lastReport = g_report ? g_report() : std::string("{}");
+    return g_lastReport.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* orvel_locate(const char* what) {
+    g_lastReport = g_locator && what ? g_locator(what) : std::string("{}");
+    return g_lastReport.c_str();
+}
+
+// The page is being closed or left: what closing the window does on the desktop.
+EMSCRIPTEN_KEEPALIVE void orvel_page_closing() {
+    if (App* app = App::current()) {
+        app->requestQuit();
+        app->quit();
+    }
+    page::persist();
+}
+}
+
+namespace page {
+
+void runLoop(App& app) {
+    // 0 frames per second: at the display's refresh (requestAnimationFrame). The stack of the
+    // caller stays as it is, so the app it holds lives on.
+    emscripten_set_main_loop_arg(frame, &app, 0, 1);
+    __builtin_unreachable();
+}
+
+void persist() { EM_ASM(Module.orvelPage && Module.orvelPage.persist();); }
+
+void setStateReport(std::function<std::string()> report) { g_report = std::move(report); }
+void setLocator(std::function<std::string(const std::string&)> locator) { g_locator = std::move(locator); }
+
+}  // namespace page

@@ -4,10 +4,14 @@
 Module.orvelPage = {
   // performance.now() at the first frame the game drew: the map is interactive from then on.
   firstFrameMs: null,
+  frames: 0,
   // The data folder's copies to IndexedDB: finished, failed, running, asked for meanwhile.
   storage: { synced: 0, failed: 0, running: false, again: false, lastError: null, loaded: false },
 
-  firstFrame: function () { this.firstFrameMs = performance.now(); },
+  frame: function (first) {
+    this.frames++;
+    if (first) this.firstFrameMs = performance.now();
+  },
 
   // One copy at a time; a write that comes while one runs is taken by one more copy after it.
   persist: function () {

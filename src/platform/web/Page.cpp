@@ -14,11 +14,9 @@ bool g_firstFrame = true;
 void frame(void* arg) {
     App& app = *static_cast<App*>(arg);
     app.runFrame();
-    if (g_firstFrame) {
-        g_firstFrame = false;
-        // What the page reports as the time the game became interactive.
-        EM_ASM(Module.orvelPage && Module.orvelPage.firstFrame(););
-    }
+    // The page counts the frames; the first one is when the game became interactive.
+    EM_ASM({ Module.orvelPage && Module.orvelPage.frame($0); }, g_firstFrame);
+    g_firstFrame = false;
     if (app.quitRequested()) {
         app.quit();
         page::persist();

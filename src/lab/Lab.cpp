@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
 #include "enemies/AttackWaves.h"
@@ -34,7 +35,7 @@ std::string makeTempDir() {
 }
 }  // namespace
 
-Session::Session(const Options& options) {
+Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
     _dataDir = options.dataDir;
     if (_dataDir.empty()) {
         _dataDir = makeTempDir();
@@ -86,10 +87,25 @@ void Session::run(int frames) {
     for (int i = 0; i < frames; ++i) {
         ++_frame;
         _app->runFrame();
+        if (_extraEnergy > 0) giveExtraEnergy();
         auto range = _presses.equal_range(_frame);
         for (auto it = range.first; it != range.second; ++it) press(it->second);
         if (afterFrame) afterFrame(*this);
     }
+}
+
+void Session::giveExtraEnergy() {
+    // Once per battle scene, after the controller's start has set the starting energy. A battle
+    // is left only for another scene (the map, the loading screen), seen here for a frame at
+    // least: forgetting the last battle then keeps a new one at the same address from passing
+    // unseen.
+    const Scene* now = scene();
+    GameController* gc = GameController::instance;
+    if (!gc || gc->scene() != now) _energyScene = nullptr;
+    if (!now || now == _energyScene || !gc || !CommonData::instance || gc->scene() != now || !gc->isStarted()) return;
+    _energyScene = now;
+    CommonData::instance->energy += _extraEnergy;
+    gc->incrementEnergy(0);  // labels and buttons; no charge for the mega attack
 }
 
 void Session::feedInput() {
@@ -201,6 +217,7 @@ std::vector<std::string> Session::events() const {
 nlohmann::json Session::state() const {
     nlohmann::json out;
     out["frame"] = _ownApp ? _frame : static_cast<int>(Time::frameCount());
+    out["lab"] = {{"extraEnergy", _extraEnergy}};
     out["time"] = Time::time();
     out["scene"] = _app->scenes().activeSceneIndex();
     addBattleState(*this, out);

@@ -36,6 +36,9 @@ struct Options {
     // "classic" or "relaxed" makes that the player's choice; empty: Classic, and a map session
     // reads the settings file as the program would.
     std::string difficulty;
+    // Energy added to every battle of the session once its start-up has run (the soak's won
+    // battles); the game's own starting energy is left as it is.
+    int extraEnergy = 0;
 };
 
 class Session {
@@ -69,6 +72,9 @@ public:
     Button* findButton(const std::string& name) const;
     std::vector<std::string> buttonNames() const;
 
+    int extraEnergy() const { return _extraEnergy; }
+    void setExtraEnergy(int energy) { _extraEnergy = energy; }
+
     nlohmann::json state() const;
     bool screenshot(const std::string& pngPath);
 
@@ -80,9 +86,12 @@ public:
 
 private:
     void feedInput();
+    void giveExtraEnergy();
 
     std::unique_ptr<App> _ownApp;  // null when observing
     App* _app = nullptr;
+    int _extraEnergy = 0;
+    const Scene* _energyScene = nullptr;  // the battle last given the extra energy
     std::string _dataDir;
     bool _ownDataDir = false;
     int _frame = 0;

@@ -16,6 +16,7 @@ struct PlayOptions {
     double maxMinutes = 40.0;
     double traceSeconds = 0.0;  // > 0: a line of the battle's state to stderr this often
     std::string difficulty = "classic";
+    int extraEnergy = 0;        // added to the starting energy (Options::extraEnergy)
 };
 
 struct SoakOptions {

@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
     cli.add_option("--difficulty", opt.difficulty, "difficulty: classic (the default) or relaxed; without it a map "
                                                    "session reads the settings file as the game does")
         ->check(CLI::IsMember({"classic", "relaxed"}));
+    cli.add_option("--extra-energy", opt.extraEnergy, "energy added to every battle once it has started (lab only)")
+        ->check(lab::args::whole(0, 100000000));
     cli.add_option("--language", opt.language, "language of the texts: 0 English, 1 Russian, 2 Spanish")
         ->check(lab::args::whole(0, 2));
     cli.add_option("--frames", frames, "frames to run (1/60 s each)")->check(lab::args::whole(0, kMaxFrame));
@@ -156,19 +158,22 @@ int main(int argc, char** argv) {
     playCmd->add_option("--bot", play.bot, "bot: greedy (default) or idle")->check(CLI::IsMember({"greedy", "idle"}));
     playCmd->add_option("--difficulty", play.difficulty, "difficulty: classic (default) or relaxed")
         ->check(CLI::IsMember({"classic", "relaxed"}));
+    playCmd->add_option("--extra-energy", play.extraEnergy, "energy added to the battle once it has started")
+        ->check(lab::args::whole(0, 100000000));
     playCmd->add_option("--trace", play.traceSeconds, "print a line of the battle's state to stderr every so many game seconds")
         ->check(lab::args::real(0.0, 86400.0, false));
     playCmd->add_option("--max-minutes", play.maxMinutes, "game minutes before a battle is cut off")
         ->check(lab::args::real(0.0, 600.0, true));
 
     lab::SoakOptions soak;
-    CLI::App* soakCmd = cli.add_subcommand("soak", "play battles with random input and check the invariants every frame");
+    CLI::App* soakCmd = cli.add_subcommand("soak", "play battles with random input, won battles (the bot with extra energy), the way back "
+                                                  "to the map and program restarts on one data folder; check the invariants every frame");
     soakCmd->add_option("--battles", soak.battles, "battles to play")->check(lab::args::whole(1, kMaxFrame));
     soakCmd->add_option("--seed", soak.seed, "first seed")->check(lab::args::seed());
     soakCmd->add_option("--sub", soak.sub, "sub-location (default: cycles 0, 1, 2)")->check(lab::args::whole(0, 2));
     soakCmd->add_option("--difficulty", soak.difficulty, "difficulty: classic (default) or relaxed")
         ->check(CLI::IsMember({"classic", "relaxed"}));
-    soakCmd->add_option("--frames", soak.frames, "frames per battle")->check(lab::args::whole(1, kMaxFrame));
+    soakCmd->add_option("--frames", soak.frames, "frames per battle of random input")->check(lab::args::whole(1, kMaxFrame));
 
     try {
         cli.parse(argc, argv);

@@ -1,12 +1,68 @@
-// The player's program: opens the game in a window, on the world map. It takes no options.
-// Closing the window quits the app, which writes the save files (onQuit).
+// The player's program: opens the game in a window, on the world map. It answers --help and
+// --version and takes no other options. Closing the window quits the app, which writes the save
+// files and the settings (onQuit), the window's placement among them.
+#include <cstdio>
+#include <cstring>
+
 #include "platform/App.h"
 #include "scenes/Scenes.h"
+#include "settings/Settings.h"
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: orvel [--help | --version]\n"
+    "Orvel, a castle-defence game with merging heroes. Starts the game in a window.\n"
+    "F11 or Alt+Enter: full screen on and off. Saves and settings live in the game's data folder.\n"
+    "To run the game without a display (tests, tools): orvel-lab --help\n";
+
+// 0 to start the game; otherwise the exit status after answering.
+int answerOptions(int argc, char** argv, bool& start) {
+    start = false;
+    if (argc <= 1) {
+        start = true;
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("orvel %s\n", ORVEL_VERSION);
+        return 0;
+    }
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") != 0 && std::strcmp(argv[i], "--version") != 0) {
+            std::fprintf(stderr, "orvel: unknown option '%s' (the game takes only --help or --version)\n", argv[i]);
+            return 2;
+        }
+    std::fputs("orvel: one option at a time (--help or --version)\n", stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool start = false;
+    if (const int status = answerOptions(argc, argv, start); !start) return status;
+
+    // The window opens where it stood last time, so the settings are read before it.
+    Settings::load();
     AppOptions options;
     options.headless = false;
+    options.window = Settings::values.window;
     App app(options);
+    if (app.noDisplay()) {
+        std::fputs("orvel: no display to open the game's window on (DISPLAY or WAYLAND_DISPLAY reach none); "
+                   "to run it headless, use the lab: orvel-lab --help\n",
+                   stderr);
+        return 1;
+    }
+    if (app.windowFailed()) {
+        std::fprintf(stderr, "orvel: cannot open the game's window: %s\n", app.windowError().c_str());
+        return 1;
+    }
+    app.beforeQuit = [&app] { Settings::values.window = app.windowPlacement(); };
     scenes::registerAll(app.scenes());
     app.scenes().loadScene(scenes::kMap);
     app.scenes().applyPendingLoad();

@@ -97,6 +97,10 @@ void addFlowState(const Session& session, nlohmann::json& out) {
                        {"difficultyChosen", Settings::values.difficultyChosen},
                        {"difficultyHint", Settings::values.showDifficultyHint},
                        {"loaded", Settings::loaded}};
+    if (const WindowPlacement& w = Settings::values.window; w.known)
+        out["settings"]["window"] = {{"x", w.x}, {"y", w.y}, {"width", w.w}, {"height", w.h}, {"fullScreen", w.fullscreen}};
+    else
+        out["settings"]["window"] = nullptr;
 
     Scene* scene = const_cast<Session&>(session).scene();
     if (!scene) return;

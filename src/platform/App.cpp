@@ -47,8 +47,15 @@ App::App(AppOptions options) : _options(std::move(options)), _press(std::make_un
     else
         AnalyticsService::setCurrent(nullptr);
     if (!_options.headless) {
-        _renderer = Renderer::openWindow("Orvel", _options.windowWidth, _options.windowHeight);
-        if (_options.audio) audio::open();  // silent when there is no device
+        WindowOpening opening;
+        _renderer = Renderer::openWindow("Orvel", _options.windowWidth, _options.windowHeight, _options.window, &opening);
+        if (!_renderer) {
+            _windowProblem = opening.result == WindowOpening::Result::NoDisplay ? WindowProblem::NoDisplay
+                                                                                : WindowProblem::Failed;
+            _windowError = opening.error;
+        } else if (_options.audio) {
+            audio::open();  // silent when there is no device
+        }
     } else {
         Screen::setSize(1080, 2340);
     }
@@ -145,8 +152,11 @@ int App::run() {
 void App::quit() {
     if (_quitDone) return;
     _quitDone = true;
+    if (beforeQuit) beforeQuit();
     _scenes.quit();
 }
+
+WindowPlacement App::windowPlacement() const { return _renderer ? _renderer->placement() : WindowPlacement{}; }
 
 bool App::saveScreenshot(const std::string& pngPath) {
     Scene* s = _scenes.activeScene();

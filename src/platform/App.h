@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Scene.h"
+#include "platform/WindowPlacement.h"
 
 class Renderer;
 
@@ -17,7 +18,8 @@ struct AppOptions {
     std::string dataDir;       // persistent data folder; empty: SDL's pref path
     uint64_t seed = 0;
     bool randomSeed = true;    // seed from the clock (the player's game); false: use `seed`
-    int windowWidth = 0, windowHeight = 0;  // 0: fit the desktop
+    int windowWidth = 0, windowHeight = 0;  // 0: where `window` says, else fit the desktop
+    WindowPlacement window;    // the player's window as it stood last time
     bool audio = true;         // open the mixer (windowed runs)
     std::string analyticsMode = "local";  // "local" (JSON lines in dataDir), "memory", "off"
 };
@@ -44,6 +46,17 @@ public:
     // Draws the active scene into a PNG (an offscreen renderer when headless).
     bool saveScreenshot(const std::string& pngPath);
     Renderer* renderer() { return _renderer.get(); }
+    // A windowed app whose window did not open: no real display (and no SDL_VIDEODRIVER asked
+    // for a virtual one), or SDL's reason. Such an app must not be run.
+    bool noDisplay() const { return _windowProblem == WindowProblem::NoDisplay; }
+    bool windowFailed() const { return _windowProblem != WindowProblem::None; }
+    const std::string& windowError() const { return _windowError; }
+    // Where the window stands now (unknown when there is none).
+    WindowPlacement windowPlacement() const;
+
+    // Called once when the app ends, before the scene's onQuit (the program copies the window's
+    // placement into the settings that onQuit writes).
+    std::function<void()> beforeQuit;
 
     // Called every frame right after the input is reset: the lab feeds its fingers here.
     std::function<void()> inputFeeder;
@@ -51,8 +64,12 @@ public:
 private:
     void dispatchPresses(Scene& scene);
 
+    enum class WindowProblem { None, NoDisplay, Failed };
+
     AppOptions _options;
     SceneManager _scenes;
+    WindowProblem _windowProblem = WindowProblem::None;
+    std::string _windowError;
     std::unique_ptr<Renderer> _renderer;
     double _accumulator = 0.0;
     bool _quit = false;

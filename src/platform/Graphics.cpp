@@ -103,10 +103,13 @@ Vec2 svgPixelSize(const std::string& path) {
 }
 
 std::string findDefaultRoot() {
+    // Beside the program (a build folder), else where an install puts them: <prefix>/bin/orvel
+    // reads <prefix>/share/orvel, wherever the prefix is.
     if (char* base = SDL_GetBasePath()) {
-        std::string next = std::string(base) + "assets";
+        const std::string dir = base;
         SDL_free(base);
-        if (isDirectory(next)) return next;
+        for (const std::string& candidate : {dir + "assets", dir + "../share/orvel"})
+            if (isDirectory(candidate + "/sprites")) return candidate;
     }
 #ifdef ORVEL_SOURCE_DIR
     return std::string(ORVEL_SOURCE_DIR) + "/assets";

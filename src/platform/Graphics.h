@@ -55,7 +55,8 @@ private:
 // Every atlas, loaded once per run and shared by all scenes.
 class Assets {
 public:
-    // Finds assets/ next to the executable, else in the source tree (ORVEL_SOURCE_DIR).
+    // Finds assets/ next to the executable, else ../share/orvel from it (an install), else the
+    // source tree (ORVEL_SOURCE_DIR).
     static const std::string& root();
     static void setRoot(std::string dir);
     // assets/sprites/<folder>; a missing folder is logged and gives an empty atlas.

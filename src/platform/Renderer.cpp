@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/UI.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -122,8 +123,8 @@ struct TextStyle {
 
 class SdlRenderer final : public Renderer {
 public:
-    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
-        : _window(window), _r(renderer), _surface(surface) {
+    SdlRenderer(std::unique_ptr<desktop::Window> window, SDL_Renderer* renderer, SDL_Surface* surface)
+        : _desktop(std::move(window)), _window(_desktop ? _desktop->sdl() : nullptr), _r(renderer), _surface(surface) {
         _ttf = TTF_Init() == 0;  // counted: every renderer pairs it with its TTF_Quit
         if (!_ttf) SDL_Log("Orvel: TTF_Init failed: %s", SDL_GetError());
         SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
@@ -141,9 +142,9 @@ public:
         *_alive = false;  // sprite caches must not touch textures SDL frees below
         SDL_DestroyRenderer(_r);
         if (_surface) SDL_FreeSurface(_surface);
-        if (_window) {
-            SDL_DestroyWindow(_window);
-            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);  // paired with openWindow's init
+        if (_desktop) {
+            _desktop.reset();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);  // paired with openWindow's start
         }
         if (_ttf) TTF_Quit();
     }
@@ -153,6 +154,7 @@ public:
     void present() override;
     bool saveScreenshot(const std::string& pngPath) override;
     unsigned windowId() const override { return _window ? SDL_GetWindowID(_window) : 0u; }
+    WindowPlacement placement() const override { return _desktop ? _desktop->placement() : WindowPlacement{}; }
 
 private:
     // ---- helpers: coordinates ----
@@ -193,6 +195,7 @@ private:
     }
     void purgeText();
 
+    std::unique_ptr<desktop::Window> _desktop;  // null for an offscreen target
     SDL_Window* _window;
     SDL_Renderer* _r;
     SDL_Surface* _surface;
@@ -205,6 +208,7 @@ private:
     bool _software = false;
     unsigned long _frame = 0;
     bool _mouseDown = false;
+    bool _fullRedraw = true;  // the window was shown, resized or uncovered: draw every pixel
     Uint64 _lastPresent = 0;
 
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
@@ -828,6 +832,7 @@ bool SdlRenderer::pollEvents() {
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if ((e.type == SDL_WINDOWEVENT || e.type == SDL_KEYDOWN) && _desktop->handle(e)) _fullRedraw = true;
         switch (e.type) {
             case SDL_QUIT: keepRunning = false; break;
             case SDL_FINGERDOWN:
@@ -876,11 +881,10 @@ bool isVirtualVideoDriver() {
 SDL_Renderer* createRenderer(SDL_Window* w) {
     // A display-less driver has no GPU to speak of and no refresh to wait for: draw in software
     // (the same pixels as the lab's screenshots), without vsync.
-    if (isVirtualVideoDriver()) {
-        // Else SDL opens a trial OpenGL window to choose how to show the window's pixels.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    }
+    // Pixels drawn by the processor go to the window as they are: else SDL opens a trial OpenGL
+    // context to choose how to show them, and a software OpenGL leaves a thread per core behind.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (isVirtualVideoDriver()) return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     return r;
@@ -888,38 +892,30 @@ SDL_Renderer* createRenderer(SDL_Window* w) {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int w, int h) {
+std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int w, int h, const WindowPlacement& saved,
+                                               WindowOpening* outcome) {
+    WindowOpening local;
+    WindowOpening& out = outcome ? *outcome : local;
     // One family of pointer events: fingers as touches, the real mouse as one more finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        SDL_Log("Orvel: no video: %s", SDL_GetError());
-        return nullptr;
+    switch (desktop::startVideo(out.error)) {
+        case desktop::VideoStart::NoDisplay: out.result = WindowOpening::Result::NoDisplay; return nullptr;
+        case desktop::VideoStart::Failed: out.result = WindowOpening::Result::Failed; return nullptr;
+        case desktop::VideoStart::Opened: break;
     }
-    if (w <= 0 || h <= 0) {
-        SDL_Rect usable{0, 0, kLogicalW / 2, kLogicalH / 2};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-            SDL_DisplayMode mode;
-            if (SDL_GetDesktopDisplayMode(0, &mode) == 0) usable = {0, 0, mode.w, mode.h};
-        }
-        const float fitH = std::min(usable.h * 0.9f, usable.w * 0.9f * kLogicalH / kLogicalW);
-        h = std::max(1, static_cast<int>(fitH));
-        w = std::max(1, static_cast<int>(fitH * kLogicalW / kLogicalH));
-    }
-    SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!win) {
-        SDL_Log("Orvel: cannot open a window: %s", SDL_GetError());
-        return nullptr;
-    }
-    SDL_Renderer* r = createRenderer(win);
+    std::unique_ptr<desktop::Window> window(desktop::Window::open(title, w, h, saved, out.error));
+    SDL_Renderer* r = window ? createRenderer(window->sdl()) : nullptr;
     if (!r) {
-        SDL_Log("Orvel: no renderer: %s", SDL_GetError());
-        SDL_DestroyWindow(win);
+        if (window) out.error = std::string("no renderer: ") + SDL_GetError();
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        out.result = WindowOpening::Result::Failed;
         return nullptr;
     }
-    return std::make_unique<SdlRenderer>(win, r, nullptr);
+    out.result = WindowOpening::Result::Opened;
+    return std::make_unique<SdlRenderer>(std::move(window), r, nullptr);
 }
 
 std::unique_ptr<Renderer> Renderer::openOffscreen(int w, int h) {

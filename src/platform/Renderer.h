@@ -5,13 +5,25 @@
 #include <memory>
 #include <string>
 
+#include "platform/WindowPlacement.h"
+
 class Scene;
+
+// How opening the player's window went.
+struct WindowOpening {
+    enum class Result { Opened, NoDisplay, Failed };
+    Result result = Result::Failed;
+    std::string error;  // SDL's words when it failed
+};
 
 class Renderer {
 public:
-    // A resizable, high-DPI window of the largest size of the reference aspect that fits 90 % of
-    // the desktop (or w × h when given). Mouse and fingers both become touches (Input).
-    static std::unique_ptr<Renderer> openWindow(const std::string& title, int w = 0, int h = 0);
+    // A resizable, high-DPI window: w × h when given, else where `saved` stood (within today's
+    // desktop), else the largest size of the reference aspect that fits 90 % of the desktop.
+    // Mouse and fingers both become touches (Input); F11 and Alt+Enter toggle full screen.
+    // Without SDL_VIDEODRIVER it opens only on a real display (NoDisplay otherwise).
+    static std::unique_ptr<Renderer> openWindow(const std::string& title, int w, int h, const WindowPlacement& saved,
+                                                WindowOpening* outcome = nullptr);
     // Renders into a hidden target of w × h pixels (for the lab's screenshots and benchmarks;
     // works on the offscreen video driver).
     static std::unique_ptr<Renderer> openOffscreen(int w, int h);
@@ -25,4 +37,6 @@ public:
     virtual bool saveScreenshot(const std::string& pngPath) = 0;
     // SDL's id of the window (0 for an offscreen target): events for it carry this id.
     virtual unsigned windowId() const = 0;
+    // The window's placement now (unknown for an offscreen target).
+    virtual WindowPlacement placement() const = 0;
 };

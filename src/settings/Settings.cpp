@@ -1,5 +1,7 @@
 #include "settings/Settings.h"
 
+#include <optional>
+
 #include "flow/SaveAndLoad.h"
 #include "platform/Files.h"
 
@@ -7,6 +9,32 @@ namespace {
 
 std::string record(const char* key, const std::string& value) { return SaveAndLoad::Crypt(std::string(key) + " " + value); }
 std::string boolText(bool v) { return v ? "True" : "False"; }
+
+// Far beyond any desktop, yet small enough that sums of them stay in an int.
+constexpr int kMaxWindowCoordinate = 1 << 20;
+constexpr int kMaxWindowSide = 1 << 16;
+
+// The window's records: all four numbers within range, or none of them counts.
+WindowPlacement loadWindow(const std::vector<std::string>& lines) {
+    WindowPlacement w;
+    auto number = [&](const char* key, int low, int high) -> std::optional<int> {
+        auto v = SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(lines, key));
+        if (v && *v >= low && *v <= high) return v;
+        return std::nullopt;
+    };
+    const auto x = number("windowX", -kMaxWindowCoordinate, kMaxWindowCoordinate);
+    const auto y = number("windowY", -kMaxWindowCoordinate, kMaxWindowCoordinate);
+    const auto width = number("windowWidth", 1, kMaxWindowSide);
+    const auto height = number("windowHeight", 1, kMaxWindowSide);
+    if (!x || !y || !width || !height) return w;
+    w.known = true;
+    w.x = *x;
+    w.y = *y;
+    w.w = *width;
+    w.h = *height;
+    if (auto v = SaveAndLoad::parseBool(SaveAndLoad::getSavedValue(lines, "windowFullScreen"))) w.fullscreen = *v;
+    return w;
+}
 
 }  // namespace
 
@@ -34,15 +62,24 @@ void Settings::load() {
         values.difficultyChosen = *v;
     if (auto v = SaveAndLoad::parseBool(SaveAndLoad::getSavedValue(lines, "difficultyHint")))
         values.showDifficultyHint = *v;
+    values.window = loadWindow(lines);
 }
 
 bool Settings::save() {
     if (!loaded) return false;
-    return files::writeAllLines(filePath(), {
-                                                record("difficulty", std::to_string(static_cast<int>(values.difficulty))),
-                                                record("difficultyChosen", boolText(values.difficultyChosen)),
-                                                record("difficultyHint", boolText(values.showDifficultyHint)),
-                                            });
+    std::vector<std::string> lines{
+        record("difficulty", std::to_string(static_cast<int>(values.difficulty))),
+        record("difficultyChosen", boolText(values.difficultyChosen)),
+        record("difficultyHint", boolText(values.showDifficultyHint)),
+    };
+    if (const WindowPlacement& w = values.window; w.known) {
+        lines.push_back(record("windowX", std::to_string(w.x)));
+        lines.push_back(record("windowY", std::to_string(w.y)));
+        lines.push_back(record("windowWidth", std::to_string(w.w)));
+        lines.push_back(record("windowHeight", std::to_string(w.h)));
+        lines.push_back(record("windowFullScreen", boolText(w.fullscreen)));
+    }
+    return files::writeAllLines(filePath(), lines);
 }
 
 void Settings::resetForNewRun() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Object.h"
+#include "platform/WindowPlacement.h"
 
 enum class Difficulty : int {
     Classic = 0,  // every printed value as it stands
@@ -17,6 +18,8 @@ struct SettingsValues {
     Difficulty difficulty = Difficulty::Classic;
     bool difficultyChosen = false;    // the first-time choice on the map has been made
     bool showDifficultyHint = false;  // a battle was lost since the last change of difficulty or win
+    // The desktop window as the player left it; unknown until a windowed run has ended.
+    WindowPlacement window;
 };
 
 class Settings : public ComponentT<Settings> {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test, in the default build and under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Installs what is missing first.
+# UndefinedBehaviorSanitizer; then packages the default build as a Debian package, unpacks it
+# into a scratch root and starts the installed game headless. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps
@@ -12,3 +13,6 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== package"
+ORVEL_PACKAGE_PRESET=default ./scripts/package-deb
+./scripts/check-package

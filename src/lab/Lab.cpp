@@ -220,6 +220,7 @@ nlohmann::json Session::state() const {
     out["lab"] = {{"extraEnergy", _extraEnergy}};
     out["time"] = Time::time();
     out["scene"] = _app->scenes().activeSceneIndex();
+    out["assets"] = Assets::root();  // the folder the sprites and sounds come from
     addBattleState(*this, out);
     addCastleState(*this, out);
     addHeroState(*this, out);

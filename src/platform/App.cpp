@@ -81,29 +81,51 @@ void App::runFrame() {
     if (_renderer && !_options.headless && !_renderer->pollEvents()) _quit = true;
     if (inputFeeder) inputFeeder();
 
-    const float scaled = dt * Time::timeScale();
-    Time::beginFrame(scaled);
+    // At game speed k the scene runs k whole game frames per drawn frame, each of the time a x1
+    // frame has: the same game as at x1, only more of it per picture. The drawn frame's input
+    // goes to the first of them; a paused scene or a requested load ends the run early.
     Scene* scene = _scenes.activeScene();
-    if (scene) {
-        scene->runPendingStarts();
-        _accumulator += scaled;
-        int steps = 0;
-        while (_accumulator + 1e-6 >= Time::fixedDeltaTime && steps < kMaxStepsPerFrame) {
-            scene->fixedStep();
-            _accumulator -= Time::fixedDeltaTime;
-            ++steps;
+    const int frames = scene ? scene->gameSpeed() : 1;
+    for (int i = 0; i < frames; ++i) {
+        if (i > 0) {
+            if (_scenes.loadPending() || _scenes.activeScene() != scene || scene->paused()) break;
+            Input::beginFrame();
         }
-        if (steps == kMaxStepsPerFrame && _accumulator > Time::fixedDeltaTime) _accumulator = 0.0;
-        dispatchPresses(*scene);
-        scene->frameUpdate();
-        scene->runScheduled();
-        scene->flushDestroyed();
+        runGameFrame(dt);
     }
-    _scenes.applyPendingLoad();
+    // What a finger held belonged to the scene that just ended.
+    if (_scenes.applyPendingLoad()) _press->pressed.clear();
     if (_renderer && !_options.headless) {
         if (Scene* s = _scenes.activeScene()) _renderer->draw(*s);
         _renderer->present();
     }
+}
+
+void App::runGameFrame(float dt) {
+    Scene* scene = _scenes.activeScene();
+    if (scene && scene->paused()) {
+        Time::beginPausedFrame();
+        dispatchPresses(*scene);
+        scene->pausedUpdate();
+        scene->flushDestroyed();
+        return;
+    }
+    const float scaled = dt * Time::timeScale();
+    Time::beginFrame(scaled);
+    if (!scene) return;
+    scene->runPendingStarts();
+    _accumulator += scaled;
+    int steps = 0;
+    while (_accumulator + 1e-6 >= Time::fixedDeltaTime && steps < kMaxStepsPerFrame) {
+        scene->fixedStep();
+        _accumulator -= Time::fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame && _accumulator > Time::fixedDeltaTime) _accumulator = 0.0;
+    dispatchPresses(*scene);
+    scene->frameUpdate();
+    scene->runScheduled();
+    scene->flushDestroyed();
 }
 
 void App::dispatchPresses(Scene& scene) {
@@ -114,10 +136,12 @@ void App::dispatchPresses(Scene& scene) {
             ui::closeDropdownsExcept(scene, hit ? hit->getComponent<Dropdown>() : nullptr);
             if (hit) {
                 _press->pressed[t.fingerId] = hit;
+                if (auto* slider = hit->getComponent<Slider>()) ui::dragSlider(*slider, t.position);
                 continue;
             }
-            // Nothing of the interface there: the press goes to the topmost collider.
-            if (!scene.mainCamera) continue;
+            // Nothing of the interface there: the press goes to the topmost collider, unless
+            // the game stands paused.
+            if (!scene.mainCamera || scene.paused()) continue;
             const Vec2 world = scene.mainCamera->screenToWorld(t.position);
             for (Collider2D* c : scene.physics().collidersAt(world)) {
                 GameObject* o = c->gameObject();
@@ -129,14 +153,27 @@ void App::dispatchPresses(Scene& scene) {
             if (it == _press->pressed.end()) continue;
             GameObject* pressed = it->second;
             _press->pressed.erase(it);
+            if (!pressed->activeInHierarchy()) continue;
+            // A slider follows its finger wherever it is lifted.
+            if (auto* slider = pressed->getComponent<Slider>()) {
+                ui::dragSlider(*slider, t.position);
+                continue;
+            }
             GameObject* released = ui::pick(scene, t.position);
-            if (released != pressed || !pressed->activeInHierarchy()) continue;
+            if (released != pressed) continue;
             if (auto* dd = pressed->getComponent<Dropdown>()) {
                 ui::pressDropdown(*dd, t.position);
             } else if (auto* b = pressed->getComponent<Button>()) {
                 b->press();
             }
         }
+    }
+    // Sliders held by a finger follow it as it moves.
+    for (const Touch& t : Input::touches()) {
+        if (t.phase != TouchPhase::Moved) continue;
+        auto it = _press->pressed.find(t.fingerId);
+        if (it == _press->pressed.end() || !it->second->activeInHierarchy()) continue;
+        if (auto* slider = it->second->getComponent<Slider>()) ui::dragSlider(*slider, t.position);
     }
 }
 

@@ -2,7 +2,9 @@
 // The loop, written once. One frame: input; due physics steps (each: physicsStep of every active
 // component, the world step, then contacts); presses to the interface, then to colliders;
 // frameUpdate; due delayed calls and routines; removals; a requested scene load; drawing.
-// The frame delta is capped at 0.1 s; headless runs advance a fixed 1/60 s per frame.
+// The frame delta is capped at 0.1 s; headless runs advance a fixed 1/60 s per frame. The active
+// scene's game speed runs that many such game frames per drawn frame; a paused scene runs none
+// (only its interface and what updates while paused).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +64,7 @@ public:
     std::function<void()> inputFeeder;
 
 private:
+    void runGameFrame(float dt);
     void dispatchPresses(Scene& scene);
 
     enum class WindowProblem { None, NoDisplay, Failed };

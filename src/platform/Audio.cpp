@@ -3,14 +3,27 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "platform/Graphics.h"
 #include "platform/Runtime.h"
+#include "platform/Scene.h"
 
 namespace {
 bool g_open = false;
+float g_music = 1.0f;
+float g_effects = 1.0f;
+
+// Every source alive, so a change of the player's volumes reaches the sounds already playing.
+std::vector<AudioSource*>& liveSources() {
+    static std::vector<AudioSource*> all;
+    return all;
+}
+
+float unit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 struct Clip {
     Mix_Chunk* chunk = nullptr;  // null while the mixer is closed
@@ -37,7 +50,11 @@ float wavSeconds(const std::string& path) {
 
 Clip& clip(const std::string& name) {
     auto it = clips().find(name);
-    if (it != clips().end()) return it->second;
+    if (it != clips().end()) {
+        // Noted while the mixer was closed: load it now that there is one.
+        if (g_open && !it->second.chunk) it->second.chunk = Mix_LoadWAV(Assets::soundPath(name).c_str());
+        return it->second;
+    }
     Clip c;
     const std::string path = Assets::soundPath(name);
     c.seconds = wavSeconds(path);
@@ -71,9 +88,31 @@ void close() {
 }
 
 bool isOpen() { return g_open; }
+
+void setVolumes(float music, float effects) {
+    g_music = unit(music);
+    g_effects = unit(effects);
+    for (AudioSource* s : liveSources()) s->setVolume(s->volume);
+}
+
+float musicVolume() { return g_music; }
+float effectsVolume() { return g_effects; }
 }  // namespace audio
 
+AudioSource::AudioSource() { liveSources().push_back(this); }
+
+AudioSource::AudioSource(const AudioSource& other)
+    : ComponentT<AudioSource>(other),
+      clipName(other.clipName),
+      volume(other.volume),
+      loop(other.loop),
+      playOnEnable(other.playOnEnable),
+      music(other.music) {
+    liveSources().push_back(this);
+}
+
 AudioSource::~AudioSource() {
+    std::erase(liveSources(), this);
     if (g_open && _channel >= 0 && Mix_Playing(_channel)) {
         const Clip& c = clip(clipName);
         if (Mix_GetChunk(_channel) == c.chunk) Mix_HaltChannel(_channel);
@@ -100,7 +139,8 @@ void AudioSource::startNow() {
     if (!g_open || !c.chunk) return;
     if (_channel >= 0 && Mix_Playing(_channel) && Mix_GetChunk(_channel) == c.chunk) Mix_HaltChannel(_channel);
     _channel = Mix_PlayChannel(-1, c.chunk, loop ? -1 : 0);
-    if (_channel >= 0) Mix_Volume(_channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    _held = false;
+    applyVolume();
     _silentUntil = Time::time() + (loop ? 1e9f : c.seconds);
 }
 
@@ -111,7 +151,41 @@ void AudioSource::stop() {
         if (Mix_GetChunk(_channel) == c.chunk) Mix_HaltChannel(_channel);
     }
     _channel = -1;
+    _held = false;
     _silentUntil = -1.0f;
+}
+
+float AudioSource::effectiveVolume() const { return unit(volume) * (music ? g_music : g_effects); }
+
+void AudioSource::setVolume(float v) {
+    volume = v;
+    applyVolume();
+}
+
+void AudioSource::applyVolume() {
+    if (!g_open || _channel < 0) return;
+    if (Mix_GetChunk(_channel) != clip(clipName).chunk) return;  // the channel went to another sound
+    Mix_Volume(_channel, static_cast<int>(effectiveVolume() * MIX_MAX_VOLUME + 0.5f));
+}
+
+int AudioSource::mixerVolume() const {
+    if (!g_open || _channel < 0 || !Mix_Playing(_channel)) return -1;
+    if (Mix_GetChunk(_channel) != clip(clipName).chunk) return -1;
+    return Mix_Volume(_channel, -1);
+}
+
+void AudioSource::holdSoundsOf(const Scene& scene, bool hold) {
+    for (AudioSource* s : liveSources()) {
+        if (s->music || s->scene() != &scene) continue;
+        if (hold && !s->_held && s->isPlaying()) {
+            s->_held = true;
+            // Silent sounds hold by themselves: their end is counted in game time, which stands.
+            if (g_open && s->_channel >= 0 && Mix_GetChunk(s->_channel) == clip(s->clipName).chunk) Mix_Pause(s->_channel);
+        } else if (!hold && s->_held) {
+            s->_held = false;
+            if (g_open && s->_channel >= 0 && Mix_GetChunk(s->_channel) == clip(s->clipName).chunk) Mix_Resume(s->_channel);
+        }
+    }
 }
 
 bool AudioSource::isPlaying() const {

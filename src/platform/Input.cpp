@@ -12,6 +12,14 @@ void Input::beginFrame() {
         t.deltaPosition = {};
     }
     _presses.clear();
+    _keys.clear();
+    _focusLost = false;
+}
+
+bool Input::keyPressed(Key key) { return std::find(_keys.begin(), _keys.end(), key) != _keys.end(); }
+
+void Input::keyDown(Key key) {
+    if (!keyPressed(key)) _keys.push_back(key);
 }
 
 void Input::fingerDown(long id, Vec2 screen) {
@@ -49,4 +57,6 @@ void Input::fingerCancel(long id) {
 void Input::clear() {
     _touches.clear();
     _presses.clear();
+    _keys.clear();
+    _focusLost = false;
 }

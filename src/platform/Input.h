@@ -7,6 +7,9 @@
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// The keys the game answers to on a desktop; a phone has buttons only.
+enum class Key { Space, P, Escape, Digit1, Digit2, Digit3 };
+
 struct Touch {
     long fingerId = 0;
     Vec2 position;
@@ -33,7 +36,16 @@ public:
     // Presses (began) and releases (ended) of this frame, for the interface and colliders.
     static const std::vector<Touch>& pressesThisFrame() { return _presses; }
 
+    // A key went down this frame (held keys repeat nothing).
+    static bool keyPressed(Key key);
+    static void keyDown(Key key);
+    // The window lost the focus or was minimised, or the app went to the background, this frame.
+    static bool focusLost() { return _focusLost; }
+    static void loseFocus() { _focusLost = true; }
+
 private:
     static inline std::vector<Touch> _touches;
     static inline std::vector<Touch> _presses;
+    static inline std::vector<Key> _keys;
+    static inline bool _focusLost = false;
 };

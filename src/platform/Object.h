@@ -131,6 +131,10 @@ public:
     bool isStarted() const { return _started; }
     const AliveToken& aliveToken() const { return _alive; }
 
+    // Gets its frameUpdate (with a zero delta) while its scene is paused too: what reads the
+    // keys and the window's state to pause and resume. Copied with the component.
+    bool updatesWhilePaused = false;
+
 private:
     friend class GameObject;
     friend class Scene;

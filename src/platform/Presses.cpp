@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/Scene.h"
 #include "platform/UI.h"
 
@@ -23,6 +25,20 @@ void pressDropdown(Dropdown& dropdown, Vec2 screen) {
             dropdown.choose(i);
             return;
         }
+}
+
+void dragSlider(Slider& slider, Vec2 screen) {
+    const auto* rect = slider.gameObject()->getComponent<UIRect>();
+    if (!rect || !slider.onValueChanged) return;
+    const Rect box = rect->rect();
+    const Vec2 p = screenToCanvas(screen, scalerOf(slider.gameObject()));
+    float t = box.w > 0.0f ? (p.x - box.x) / box.w : 0.0f;
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    float v = slider.minValue + t * (slider.maxValue() - slider.minValue);
+    if (slider.wholeNumbers) v = std::round(v);
+    const float before = slider.value();
+    slider.setValue(v);
+    if (slider.value() != before) slider.onValueChanged(slider.value());
 }
 
 }  // namespace ui

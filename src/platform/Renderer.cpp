@@ -25,6 +25,8 @@ constexpr int kMaxTextureSide = 4096;
 // A cached raster is kept until the drawn size outgrows it by this factor.
 constexpr float kRegrowFactor = 1.5f;
 constexpr float kRasterHeadroom = 1.25f;
+// Texts are broken into lines by their width at this size, whatever size they are drawn at.
+constexpr int kMeasurePx = 200;
 
 uint64_t g_nextRendererId = 1;
 
@@ -185,7 +187,9 @@ private:
     void drawOpenList(const Dropdown& d, const CanvasView& v);
 
     TTF_Font* font(int px, bool bold);
-    TextLayout& layoutFor(const std::string& text, int px, bool bold, bool outline, int wrapPx);
+    // Lines wrap where they would at any size: words are measured at one large size against a
+    // width in ems, so a resized window never breaks a text differently.
+    TextLayout& layoutFor(const std::string& text, int px, bool bold, bool outline, float wrapEms);
     static void freeLayout(TextLayout& l) {
         for (auto& line : l.lines) {
             if (line.fill) SDL_DestroyTexture(line.fill);
@@ -552,12 +556,19 @@ void SdlRenderer::drawOpenList(const Dropdown& d, const CanvasView& v) {
     for (int i = 0; i < static_cast<int>(d.options.size()); ++i) {
         const SDL_FRect rect = toScreenRect(ui::dropdownOptionRect(d, i), v);
         const bool chosen = i == d.value();
-        drawFlat(rect, chosen ? Color{0.78f, 0.86f, 1.0f, 1} : Color{0.97f, 0.97f, 0.97f, 1});
-        SDL_SetRenderDrawColor(_r, 120, 120, 120, 255);
-        SDL_RenderDrawRectF(_r, &rect);
+        const Sprite* sprite = chosen && d.chosenSprite ? d.chosenSprite : d.optionSprite;
+        if (sprite) {
+            const Vec2 ss = sprite->size();
+            if (SpriteTexture* t = textureFor(*sprite, std::max(rect.w / ss.x, rect.h / ss.y) * _pxScale))
+                drawQuadTexture(t->texture, {0, 0, 1, 1}, rect, {1, 1, 1, 1});
+        } else {
+            drawFlat(rect, chosen ? Color{0.78f, 0.86f, 1.0f, 1} : Color{0.97f, 0.97f, 0.97f, 1});
+            SDL_SetRenderDrawColor(_r, 120, 120, 120, 255);
+            SDL_RenderDrawRectF(_r, &rect);
+        }
         const float em = rect.h * 0.45f;
         drawText(d.options[i], {rect.x + em * 0.5f, rect.y, rect.w - em, rect.h},
-                 {em, {0.1f, 0.1f, 0.1f, 1}, TextLabel::Align::Left, false, false});
+                 {em, d.optionTextColor, TextLabel::Align::Left, false, false});
     }
 }
 
@@ -597,10 +608,11 @@ TTF_Font* SdlRenderer::font(int px, bool bold) {
     return f;
 }
 
-TextLayout& SdlRenderer::layoutFor(const std::string& text, int px, bool bold, bool outline, int wrapPx) {
+TextLayout& SdlRenderer::layoutFor(const std::string& text, int px, bool bold, bool outline, float wrapEms) {
     std::string key = text;
     key += '\x1f';
-    key += std::to_string(px) + (bold ? "b" : "r") + (outline ? "o" : "n") + std::to_string(wrapPx);
+    key += std::to_string(px) + (bold ? "b" : "r") + (outline ? "o" : "n") +
+           std::to_string(static_cast<long>(std::lround(wrapEms * 1000.0f)));
     auto [it, fresh] = _text.try_emplace(key);
     TextLayout& layout = it->second;
     layout.lastUsed = _frame;
@@ -609,6 +621,10 @@ TextLayout& SdlRenderer::layoutFor(const std::string& text, int px, bool bold, b
     if (!f) return layout;
     layout.lineSkip = TTF_FontLineSkip(f);
     layout.outlinePx = outline ? std::max(1, static_cast<int>(std::lround(px * 0.07f))) : 0;
+    TTF_Font* measure = font(kMeasurePx, bold);
+    if (!measure) measure = f;
+    const int measurePx = measure == f ? px : kMeasurePx;
+    const float wrapPx = wrapEms * static_cast<float>(measurePx);
 
     // Lines: the text's own breaks, then words wrapped at the rectangle's width.
     std::vector<std::string> lines;
@@ -625,8 +641,8 @@ TextLayout& SdlRenderer::layoutFor(const std::string& text, int px, bool bold, b
             const std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
             const std::string candidate = any ? current + " " + word : word;
             int w = 0, h = 0;
-            TTF_SizeUTF8(f, candidate.c_str(), &w, &h);
-            if (any && wrapPx > 0 && w > wrapPx) {
+            TTF_SizeUTF8(measure, candidate.c_str(), &w, &h);
+            if (any && wrapPx > 0.0f && static_cast<float>(w) > wrapPx) {
                 lines.push_back(current);
                 current = word;
             } else {
@@ -673,8 +689,7 @@ void SdlRenderer::drawText(const std::string& text, SDL_FRect rect, const TextSt
     if (text.empty() || style.color.a <= 0.0f || !_ttf) return;
     const int px = static_cast<int>(std::lround(style.emPx * _pxScale));
     if (px < 2) return;
-    const int wrap = static_cast<int>(rect.w * _pxScale);
-    const TextLayout& layout = layoutFor(text, px, style.bold, style.outline, wrap);
+    const TextLayout& layout = layoutFor(text, px, style.bold, style.outline, rect.w / style.emPx);
     if (layout.lines.empty()) return;
     const float k = 1.0f / _pxScale;
     const float total = static_cast<float>(layout.lineSkip) * static_cast<float>(layout.lines.size() - 1) +
@@ -682,21 +697,27 @@ void SdlRenderer::drawText(const std::string& text, SDL_FRect rect, const TextSt
     float y = rect.y + (rect.h - total * k) * 0.5f;
     const SDL_Color c = toSdl(style.color);
     for (const auto& line : layout.lines) {
-        const float w = static_cast<float>(line.w) * k;
+        // Glyphs hinted at a small size run a little wider than measured: such a line is
+        // narrowed to its rectangle rather than spilling out of it.
+        const float natural = static_cast<float>(line.w) * k;
+        const float fit = natural > rect.w && natural > 0.0f ? rect.w / natural : 1.0f;
+        const float w = natural * fit;
+        const float lineH = static_cast<float>(line.h) * k;
         float x = rect.x + (rect.w - w) * 0.5f;
         if (style.align == TextLabel::Align::Left) x = rect.x;
         else if (style.align == TextLabel::Align::Right) x = rect.x + rect.w - w;
+        const float yl = y + lineH * (1.0f - fit) * 0.5f;
         if (line.outline) {
-            const float o = static_cast<float>(layout.outlinePx) * k;
+            const float o = static_cast<float>(layout.outlinePx) * k * fit;
             SDL_SetTextureColorMod(line.outline, 0, 0, 0);
             SDL_SetTextureAlphaMod(line.outline, static_cast<Uint8>(c.a * 0.85f));
-            const SDL_FRect d{x - o, y - o, static_cast<float>(line.ow) * k, static_cast<float>(line.oh) * k};
+            const SDL_FRect d{x - o, yl - o, static_cast<float>(line.ow) * k * fit, static_cast<float>(line.oh) * k * fit};
             SDL_RenderCopyF(_r, line.outline, nullptr, &d);
         }
         if (line.fill) {
             SDL_SetTextureColorMod(line.fill, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(line.fill, c.a);
-            const SDL_FRect d{x, y, w, static_cast<float>(line.h) * k};
+            const SDL_FRect d{x, yl, w, lineH * fit};
             SDL_RenderCopyF(_r, line.fill, nullptr, &d);
         }
         y += static_cast<float>(layout.lineSkip) * k;
@@ -865,6 +886,23 @@ bool SdlRenderer::pollEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _mouseDown) {
                     _mouseDown = false;
                     Input::fingerCancel(-1);
+                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    Input::loseFocus();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND: Input::loseFocus(); break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                switch (e.key.keysym.sym) {
+                    case SDLK_SPACE: Input::keyDown(Key::Space); break;
+                    case SDLK_p: Input::keyDown(Key::P); break;
+                    case SDLK_ESCAPE: Input::keyDown(Key::Escape); break;
+                    case SDLK_1: case SDLK_KP_1: Input::keyDown(Key::Digit1); break;
+                    case SDLK_2: case SDLK_KP_2: Input::keyDown(Key::Digit2); break;
+                    case SDLK_3: case SDLK_KP_3: Input::keyDown(Key::Digit3); break;
+                    default: break;
                 }
                 break;
             default: break;

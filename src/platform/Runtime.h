@@ -15,6 +15,8 @@ public:
 
     // Driven by the loop only.
     static void beginFrame(float scaledDelta);
+    // A frame of a paused scene: no game time passes and the delta reads 0.
+    static void beginPausedFrame() { _deltaTime = 0.0f; }
     static void setInFixedStep(bool v) { _inFixedStep = v; }
     static void reset();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/Physics.h"
 #include "platform/UI.h"
@@ -190,6 +191,25 @@ void Scene::frameUpdate() {
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
         if (c && c->_started && c->_gameObject->activeInHierarchy()) c->frameUpdate();
+    }
+}
+
+void Scene::setPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    AudioSource::holdSoundsOf(*this, paused);
+}
+
+void Scene::setGameSpeed(int framesPerDrawnFrame) {
+    _gameSpeed = framesPerDrawnFrame < 1 ? 1 : (framesPerDrawnFrame > kMaxGameSpeed ? kMaxGameSpeed : framesPerDrawnFrame);
+}
+
+void Scene::pausedUpdate() {
+    runPendingStarts();
+    const size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->updatesWhilePaused && c->_started && c->_gameObject->activeInHierarchy()) c->frameUpdate();
     }
 }
 
@@ -406,24 +426,26 @@ void SceneManager::activate(std::unique_ptr<Scene> next) {
     _active->start();
 }
 
-void SceneManager::applyPendingLoad() {
+bool SceneManager::applyPendingLoad() {
     if (_pendingIndex >= 0) {
         const int idx = _pendingIndex;
         _pendingIndex = -1;
         activate(build(idx));
-        return;
+        return true;
     }
     if (_asyncIndex >= 0) {
         if (_asyncFramesLeft > 0) {
             --_asyncFramesLeft;
-            return;
+            return false;
         }
         const int idx = _asyncIndex;
         _asyncIndex = -1;
         auto handle = _asyncHandle;
         activate(build(idx));
         if (handle) handle->isDone = true;
+        return true;
     }
+    return false;
 }
 
 void SceneManager::quit() {

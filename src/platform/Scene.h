@@ -43,12 +43,24 @@ public:
     void start();
     bool isLive() const { return _live; }
 
+    // Pause and game speed, states of this scene only: a new scene runs unpaused at x1. While
+    // paused no game time passes: no physics step, frameUpdate, delayed call or routine runs,
+    // presses reach the interface only, and the scene's sounds hold where they are (music
+    // plays on). Components marked updatesWhilePaused still get a frameUpdate.
+    bool paused() const { return _paused; }
+    void setPaused(bool paused);
+    // Whole game frames run per drawn frame (1 to kMaxGameSpeed), each of a x1 frame's time.
+    static constexpr int kMaxGameSpeed = 8;
+    int gameSpeed() const { return _gameSpeed; }
+    void setGameSpeed(int framesPerDrawnFrame);
+
     // One frame's parts, in the loop's order.
     void runPendingStarts();
     void fixedStep();     // physicsStep of every active component, world step, contacts
     void frameUpdate();
     void runScheduled();  // due delayed calls, then routines that may resume
     void flushDestroyed();
+    void pausedUpdate();  // the frame of a paused scene: frameUpdate of updatesWhilePaused ones
     void quit();          // onQuit of every component
 
     PhysicsWorld& physics();
@@ -105,6 +117,8 @@ private:
     Routine::Handle _resuming;    // the routine running right now, if any
     bool _stopResuming = false;   // it was stopped from inside itself
     double _clock = 0.0;  // game seconds since the scene started
+    bool _paused = false;
+    int _gameSpeed = 1;
     std::unique_ptr<PhysicsWorld> _physics;
 };
 
@@ -127,8 +141,10 @@ public:
     // Builds the scene over the next frames and then replaces the active one; the handle's
     // isDone turns true in the frame the new scene becomes active.
     std::shared_ptr<AsyncLoad> loadSceneAsync(int buildIndex);
-    // Applies a requested load now (end of frame).
-    void applyPendingLoad();
+    // Applies a requested load now (end of frame); true when another scene became active.
+    bool applyPendingLoad();
+    // A load to apply at the end of this frame has been requested.
+    bool loadPending() const { return _pendingIndex >= 0; }
 
     Scene* activeScene() const { return _active.get(); }
     int activeSceneIndex() const { return _active ? _active->buildIndex() : -1; }

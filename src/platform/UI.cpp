@@ -20,6 +20,7 @@ void canvasPlacement(const CanvasScaler* scaler, float& scale, Vec2& offset) {
 bool isPressable(const GameObject& o) {
     if (!o.getComponent<UIRect>()) return false;
     if (o.getComponent<Button>() || o.getComponent<Dropdown>()) return true;
+    if (const auto* s = o.getComponent<Slider>(); s && s->onValueChanged) return true;
     const Image* img = o.getComponent<Image>();
     return img && img->raycastTarget;
 }
@@ -75,6 +76,13 @@ bool Button::press() {
     if (!gameObject() || !gameObject()->activeInHierarchy() || !_interactable) return false;
     if (onClick) onClick();
     return true;
+}
+
+void Slider::setValue(float v) {
+    _value = v < minValue ? minValue : (v > _max ? _max : v);
+    if (!handle) return;
+    if (const auto* r = gameObject() ? gameObject()->getComponent<UIRect>() : nullptr)
+        handle->anchoredPosition.x = normalized() * r->size.x;
 }
 
 void Dropdown::choose(int v) {

@@ -81,9 +81,16 @@ public:
     float maxValue() const { return _max; }
     void setMaxValue(float m) { _max = m; setValue(_value); }
     float value() const { return _value; }
-    void setValue(float v) { _value = v < minValue ? minValue : (v > _max ? _max : v); }
+    void setValue(float v);
     float normalized() const { return _max > minValue ? (_value - minValue) / (_max - minValue) : 0.0f; }
     Image* fillImage = nullptr;  // drawn to `normalized` width
+    // Moved with the value: a child anchored at the slider's left middle, placed at the fill's
+    // end (nullptr: none).
+    UIRect* handle = nullptr;
+    // Set: a finger drags the value along the slider and this hears each change; unset: the
+    // slider only shows a value (a charge bar).
+    std::function<void(float)> onValueChanged;
+    bool wholeNumbers = false;  // a dragged value is rounded to a whole number
 
 private:
     float _max = 1.0f;
@@ -103,6 +110,11 @@ public:
     void choose(int v);
     bool isOpen() const { return _open; }
     void setOpen(bool o) { _open = o; }
+    // The open list's look: each option on `optionSprite` (the chosen one on `chosenSprite`) in
+    // `optionTextColor`; without sprites, plain light boxes.
+    Sprite* optionSprite = nullptr;
+    Sprite* chosenSprite = nullptr;
+    Color optionTextColor{0.1f, 0.1f, 0.1f, 1.0f};
 
 private:
     int _value = 0;
@@ -127,4 +139,7 @@ Rect dropdownOptionRect(const Dropdown& dropdown, int option);
 void pressDropdown(Dropdown& dropdown, Vec2 screen);
 // Closes every open dropdown list of the scene but `keep`'s.
 void closeDropdownsExcept(Scene& scene, const Dropdown* keep);
+// A finger on a draggable slider at a screen point: the value under it, the binding told when
+// it changed.
+void dragSlider(Slider& slider, Vec2 screen);
 }  // namespace ui

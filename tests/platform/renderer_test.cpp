@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "platform/Renderer.h"
 #include "platform/Graphics.h"
 #include "platform/UI.h"
 
@@ -189,6 +190,85 @@ TEST_F(RendererTest, AScreenshotShowsSpritesInTheirOrderTheFillPropertyParticles
     };
     EXPECT_GT(whiteIn(240, 840, 470, 670), 3000);
     EXPECT_EQ(whiteIn(240, 840, 700, 900), 0);
+}
+
+// Canvas interface widgets centred at `at` from the canvas centre.
+GameObject* widget(GameObject* canvas, const std::string& name, Vec2 at, Vec2 size) {
+    GameObject* o = canvas->addChild(name);
+    auto* r = o->addComponent<UIRect>();
+    r->anchoredPosition = at;
+    r->size = size;
+    return o;
+}
+
+TEST_F(RendererTest, ATextBreaksIntoTheSameLinesInEveryWindowSizeAndKeepsInsideItsRectangle) {
+    load([&](Scene& s) {
+        s.createObject("camera")->addComponent<Camera>()->background = {0, 0, 0, 1};
+        GameObject* canvas = s.createObject("canvas");
+        canvas->addComponent<CanvasScaler>();
+        canvas->addComponent<Canvas>();
+        // The map's title: at the reference size its second line nearly fills the width.
+        auto* t = widget(canvas, "title", {0, 0}, {760, 170})->addComponent<TextLabel>();
+        t->text = "Villages on the border of the Kingdom of Orvel";
+        t->fontSize = 56;
+        t->bold = true;
+        t->outline = false;
+        t->color = {1, 1, 1, 1};
+    });
+    Scene& scene = *app->scenes().activeScene();
+    for (int w : {1080, 720, 540, 500, 432, 400, 360, 333, 300, 270, 250}) {
+        const int h = w * 2340 / 1080;
+        std::unique_ptr<Renderer> r = Renderer::openOffscreen(w, h);
+        ASSERT_NE(r, nullptr);
+        r->draw(scene);
+        const std::string png = (root / ("title" + std::to_string(w) + ".png")).string();
+        ASSERT_TRUE(r->saveScreenshot(png));
+        const Picture pic = readPng(png);
+        const float k = static_cast<float>(pic.w) / 1080.0f;
+        // Rows of letters between canvas y 1000 and 1340, bands of them, and the widest reach.
+        int bands = 0, left = pic.w, right = 0;
+        bool inBand = false;
+        for (int y = static_cast<int>(1000 * k); y < static_cast<int>(1340 * k); ++y) {
+            bool any = false;
+            for (int x = 0; x < pic.w; ++x) {
+                if (pic.at(x, y).r < 128) continue;
+                any = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+            if (any && !inBand) ++bands;
+            inBand = any;
+        }
+        EXPECT_EQ(bands, 2) << "window " << w << " x " << h;
+        EXPECT_GE(static_cast<float>(left), 160 * k - 1.0f) << "window " << w;
+        EXPECT_LE(static_cast<float>(right), 920 * k + 1.0f) << "window " << w;
+    }
+}
+
+TEST_F(RendererTest, AnOpenListShowsItsOptionsOnTheirPictures) {
+    load([&](Scene& s) {
+        s.createObject("camera")->addComponent<Camera>()->background = {0, 0, 1, 1};
+        GameObject* canvas = s.createObject("canvas");
+        canvas->addComponent<CanvasScaler>();
+        canvas->addComponent<Canvas>();
+        GameObject* box = widget(canvas, "dropdown", {0, 400}, {400, 100});
+        box->addComponent<Image>()->sprite = Assets::sprite("flat", "wide");
+        auto* d = box->addComponent<Dropdown>();
+        d->options = {"a", "b", "c"};
+        d->choose(1);
+        d->optionSprite = Assets::sprite("flat", "green");
+        d->chosenSprite = Assets::sprite("flat", "red");
+        d->setOpen(true);
+    });
+    const std::string png = (root / "list.png").string();
+    ASSERT_TRUE(app->saveScreenshot(png));
+    const Picture pic = readPng(png);
+    // The box spans canvas y 1520..1620; the options lie below it, one box height each.
+    const SDL_Color first = pic.atScreen({400, 1470}), chosen = pic.atScreen({400, 1370}), third = pic.atScreen({400, 1270});
+    EXPECT_TRUE(near(first, 0, 255, 0)) << str(first);
+    EXPECT_TRUE(near(chosen, 255, 0, 0)) << str(chosen);
+    EXPECT_TRUE(near(third, 0, 255, 0)) << str(third);
+    EXPECT_TRUE(near(pic.atScreen({400, 1170}), 0, 0, 255)) << "nothing below the list";
 }
 
 TEST_F(RendererTest, SpritesAreFoundByAtlasAndNameAndAMissingOneIsReportedWithItsFile) {

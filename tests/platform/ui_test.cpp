@@ -333,4 +333,48 @@ TEST_F(WindowInputTest, FingersAreTouchesAndEventsSynthesisedFromTheOtherFamilyA
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(WindowInputTest, KeysAndALostFocusReachTheGameForOneFrame) {
+    auto key = [this](SDL_Keycode code, bool repeat = false) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window);
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = repeat ? 1 : 0;
+        e.key.keysym.sym = code;
+        SDL_PushEvent(&e);
+    };
+    key(SDLK_SPACE);
+    key(SDLK_KP_2);
+    key(SDLK_a);
+    app->runFrame();
+    EXPECT_TRUE(Input::keyPressed(Key::Space));
+    EXPECT_TRUE(Input::keyPressed(Key::Digit2));
+    EXPECT_FALSE(Input::keyPressed(Key::P));
+    app->runFrame();
+    EXPECT_FALSE(Input::keyPressed(Key::Space)) << "a key is pressed in one frame only";
+    key(SDLK_ESCAPE, true);  // held down: the repeat is no new press
+    key(SDLK_p);
+    app->runFrame();
+    EXPECT_FALSE(Input::keyPressed(Key::Escape));
+    EXPECT_TRUE(Input::keyPressed(Key::P));
+
+    const Uint32 lost[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN,
+                           SDL_APP_WILLENTERBACKGROUND};
+    for (Uint32 type : lost) {
+        SDL_Event e{};
+        if (type == SDL_APP_WILLENTERBACKGROUND) {
+            e.type = type;
+        } else {
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = SDL_GetWindowID(window);
+            e.window.event = static_cast<Uint8>(type);
+        }
+        SDL_PushEvent(&e);
+        app->runFrame();
+        EXPECT_TRUE(Input::focusLost()) << "event " << type;
+        app->runFrame();
+        EXPECT_FALSE(Input::focusLost());
+    }
+}
+
 }  // namespace

@@ -21,6 +21,9 @@ public:
     void frameUpdate() override;
     void physicsStep() override;
 
+    // A pause ends a drag: the held hero is let go and glides back once the battle runs again.
+    void cancel() { release(); }
+
     // The first standing castle tile whose hit box strictly holds the world point.
     static CastleTiles* tileAt(Vec2 world, const CastleTiles* except = nullptr);
 

@@ -10,6 +10,7 @@
 #include "battle/GameParams.h"
 #include "enemies/AttackWaves.h"
 #include "flow/Loader.h"
+#include "pause/PauseController.h"
 #include "platform/Analytics.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -66,9 +67,16 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
         Settings::values.difficultyChosen = true;
         Settings::loaded = true;
     }
+    if (options.musicVolume >= 0 || options.effectsVolume >= 0) {
+        Settings::setVolumes(options.musicVolume >= 0 ? options.musicVolume : 100,
+                             options.effectsVolume >= 0 ? options.effectsVolume : 100);
+        Settings::loaded = true;
+    }
     scenes::registerAll(_app->scenes());
     _app->scenes().loadScene(sceneIndex(options.scene));
     _app->scenes().applyPendingLoad();
+    if (options.speed > 1)
+        if (PauseController* pc = PauseController::instance; pc && pc->scene() == scene()) pc->setSpeed(options.speed);
 }
 
 Session::Session(App& running) : _app(&running), _dataDir(files::persistentDataPath()) {}
@@ -112,6 +120,10 @@ void Session::feedInput() {
     // Fingers scheduled for the frame about to run: down at a path's
     // first point, a straight move between points, one step per frame, up at its last point.
     const int f = _frame;  // run() has already counted the frame about to run
+    auto keys = _keys.equal_range(f);
+    for (auto it = keys.first; it != keys.second; ++it) Input::keyDown(it->second);
+    _keys.erase(keys.first, keys.second);
+    if (std::erase(_focusLosses, f) > 0) Input::loseFocus();
     Camera* cam = scene() ? scene()->mainCamera : nullptr;
     for (auto it = _fingers.begin(); it != _fingers.end();) {
         const auto& pts = it->points;
@@ -144,6 +156,10 @@ void Session::tap(Vec2 point, bool world, long finger) {
 }
 
 void Session::schedulePress(const std::string& name, int frame) { _presses.emplace(frame, name); }
+
+void Session::scheduleKey(Key key, int frame) { _keys.emplace(frame > 0 ? frame : _frame + 1, key); }
+
+void Session::scheduleFocusLoss(int frame) { _focusLosses.push_back(frame > 0 ? frame : _frame + 1); }
 
 void Session::scheduleFinger(const FingerPath& path) {
     if (path.points.empty()) return;
@@ -206,7 +222,15 @@ std::vector<std::string> Session::buttonNames() const {
 
 bool Session::press(const std::string& name) {
     Button* b = findButton(name);
-    return b && b->press();
+    if (!b) return false;
+    // A paused game is pressed only on what lies on top: the pause panel, not the battle under it.
+    if (Scene* s = scene(); s && s->paused()) {
+        const auto* rect = b->gameObject()->getComponent<UIRect>();
+        if (!rect) return false;
+        const Vec2 at = ui::canvasToScreen(rect->rect().center(), ui::scalerOf(b->gameObject()));
+        if (ui::pick(*s, at) != b->gameObject()) return false;
+    }
+    return b->press();
 }
 
 std::vector<std::string> Session::events() const {
@@ -226,6 +250,7 @@ nlohmann::json Session::state() const {
     addHeroState(*this, out);
     addEnemyState(*this, out);
     addFlowState(*this, out);
+    addPauseState(*this, out);
     out["events"] = events();
     return out;
 }

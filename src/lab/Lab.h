@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "platform/Input.h"
 #include "platform/Math.h"
 
 class Button;
@@ -39,6 +40,11 @@ struct Options {
     // Energy added to every battle of the session once its start-up has run (the soak's won
     // battles); the game's own starting energy is left as it is.
     int extraEnergy = 0;
+    int speed = 1;                    // the battle's game speed from its first frame: 1, 2 or 3
+    // 0 to 100: the player's music and effects volumes, taken as chosen (as a difficulty is);
+    // -1: 100 %, or what a map session reads from the settings file.
+    int musicVolume = -1;
+    int effectsVolume = -1;
 };
 
 class Session {
@@ -67,6 +73,9 @@ public:
     void scheduleFinger(const FingerPath& path);
     // A tap (down this frame, up the next) at a screen or world point.
     void tap(Vec2 point, bool world, long finger = 1);
+    // A key that goes down, or the window's focus lost, in the frame `frame` (the next: 0).
+    void scheduleKey(Key key, int frame = 0);
+    void scheduleFocusLoss(int frame = 0);
 
     // The buttons the lab can press, by field name.
     Button* findButton(const std::string& name) const;
@@ -97,6 +106,8 @@ private:
     int _frame = 0;
     std::multimap<int, std::string> _presses;
     std::vector<FingerPath> _fingers;
+    std::multimap<int, Key> _keys;
+    std::vector<int> _focusLosses;
 };
 
 // Every balancing table of the battle, under its field name.
@@ -108,5 +119,6 @@ void addCastleState(const Session& session, nlohmann::json& out);
 void addHeroState(const Session& session, nlohmann::json& out);
 void addEnemyState(const Session& session, nlohmann::json& out);
 void addFlowState(const Session& session, nlohmann::json& out);
+void addPauseState(const Session& session, nlohmann::json& out);
 
 }  // namespace lab

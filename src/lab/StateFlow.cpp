@@ -96,6 +96,8 @@ void addFlowState(const Session& session, nlohmann::json& out) {
     out["settings"] = {{"difficulty", Settings::difficultyName(Settings::values.difficulty)},
                        {"difficultyChosen", Settings::values.difficultyChosen},
                        {"difficultyHint", Settings::values.showDifficultyHint},
+                       {"musicVolume", Settings::values.musicVolume},
+                       {"effectsVolume", Settings::values.effectsVolume},
                        {"loaded", Settings::loaded}};
     if (const WindowPlacement& w = Settings::values.window; w.known)
         out["settings"]["window"] = {{"x", w.x}, {"y", w.y}, {"width", w.w}, {"height", w.h}, {"fullScreen", w.fullscreen}};

@@ -24,6 +24,7 @@
 #include "flow/MapController.h"
 #include "heroes/PlayerUnit.h"
 #include "lab/Lab.h"
+#include "pause/PauseController.h"
 #include "platform/Graphics.h"
 #include "platform/Runtime.h"
 #include "platform/UI.h"
@@ -449,11 +450,36 @@ std::string checkInvariants(Scene* scene) {
 
 namespace {
 
-// Random input: taps on buttons and anywhere, drags between tiles, second fingers.
+// Time control at random: pauses by the button, the keys and a lost focus, resumes, the
+// settings panel, and changes of speed. (Restart and Map leave the battle: the chain's own way.)
+void randomTimeControl(Session& s) {
+    PauseController* pc = PauseController::instance;
+    if (!pc || pc->scene() != s.scene()) return;
+    auto tapNamed = [&s](const char* name) {
+        if (Button* b = s.findButton(name); b && b->gameObject()->activeInHierarchy()) s.tap(screenOf(b), false);
+    };
+    const int t = Random::range(0, 1000);
+    if (pc->isPaused()) {
+        if (t < 40) tapNamed("resumeButton");
+        else if (t < 50) s.scheduleKey(Key::Space);
+        else if (t < 55) tapNamed("settingsButton");
+        else if (t < 60) tapNamed("settingsBackButton");
+    } else {
+        if (t < 3) tapNamed("pauseButton");
+        else if (t < 5) s.scheduleKey(Random::range(0, 2) ? Key::Escape : Key::P);
+        else if (t < 6) s.scheduleFocusLoss();
+        else if (t < 10) tapNamed("speedButton");
+        else if (t < 12) s.scheduleKey(Random::range(0, 3) == 0 ? Key::Digit1 : Random::range(0, 2) ? Key::Digit2 : Key::Digit3);
+    }
+}
+
+// Random input: taps on buttons and anywhere, drags between tiles, second fingers, and the
+// time control.
 void randomInput(Session& s) {
     CommonData* cd = CommonData::instance;
     GameController* gc = GameController::instance;
     if (!cd || !gc) return;
+    randomTimeControl(s);
     const int roll = Random::range(0, 100);
     if (roll >= 12) return;
     std::vector<Button*> buttons = {gc->addUnitButton, gc->addCastleTileButton, gc->bonusHitButton};
@@ -550,9 +576,12 @@ public:
                           i % kChain + 1);
             _violation.clear();
             _at = -1;
+            std::fill(std::begin(_framesAt), std::end(_framesAt), 0);
             nlohmann::json r{{"seed", seed}, {"way", wayName(way)}, {"bot", win}};
             const std::string outcome = battle(way, seed, wanted, win, (i / kChain) % 2 == 1, r);
             r["outcome"] = outcome;
+            r["pausedFrames"] = _framesAt[0];
+            r["framesAtSpeed"] = {_framesAt[1], _framesAt[2], _framesAt[3]};
             r["ok"] = _violation.empty();
             if (!_violation.empty()) {
                 r["frame"] = _at;
@@ -645,6 +674,8 @@ private:
     void start(const Options& so) {
         _session = std::make_unique<Session>(so);
         _session->afterFrame = [this](Session& ss) {
+            if (Scene* sc = ss.scene(); sc && sceneOf(ss) == scenes::kBattle)
+                ++_framesAt[sc->paused() ? 0 : std::clamp(sc->gameSpeed(), 1, 3)];
             if (!_violation.empty()) return;
             _violation = checkInvariants(ss.scene());
             if (!_violation.empty()) _at = ss.frame();
@@ -733,6 +764,7 @@ private:
     std::unique_ptr<Session> _session;
     std::string _violation;
     int _at = -1;
+    int _framesAt[4] = {0, 0, 0, 0};  // the battle's drawn frames paused (0) and at each speed
 };
 
 }  // namespace

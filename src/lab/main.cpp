@@ -131,6 +131,18 @@ int main(int argc, char** argv) {
         ->check(lab::args::whole(0, 100000000));
     cli.add_option("--language", opt.language, "language of the texts: 0 English, 1 Russian, 2 Spanish")
         ->check(lab::args::whole(0, 2));
+    cli.add_option("--speed", opt.speed, "game speed of the battle from its first frame: 1, 2 or 3 (game frames per "
+                                         "frame)")
+        ->check(lab::args::whole(1, 3));
+    cli.add_option("--music-volume", opt.musicVolume, "the player's music volume, 0 to 100 (per cent)")
+        ->check(lab::args::whole(0, 100));
+    cli.add_option("--effects-volume", opt.effectsVolume, "the player's effects volume, 0 to 100 (per cent)")
+        ->check(lab::args::whole(0, 100));
+    std::vector<std::string> keys, focusLosses;
+    cli.add_option("--key", keys, "a key goes down at a frame: KEY@FRAME, KEY one of space, p, escape, 1, 2, 3; "
+                                  "FRAME from 1 to the last frame");
+    cli.add_option("--focus-loss", focusLosses, "the window loses the focus at a frame, from 1 to the last frame (the "
+                                                "battle pauses itself)");
     cli.add_option("--frames", frames, "frames to run (1/60 s each)")->check(lab::args::whole(0, kMaxFrame));
     cli.add_option("--press", presses, "press a button by its field name at a frame: NAME@FRAME "
                                        "(addUnitButton, addCastleTileButton, bonusHitButton, poweUpUnits:SLOT, "
@@ -205,8 +217,34 @@ int main(int argc, char** argv) {
     }
     if (const std::string e = checkDataDir(opt.dataDir); !e.empty()) return fail(e);
 
+    std::vector<std::pair<Key, int>> parsedKeys;
+    for (const auto& k : keys) {
+        static const std::regex keyRe(R"(^(space|p|escape|1|2|3)@(-?[0-9]+)$)");
+        std::smatch m;
+        if (!std::regex_match(k, m, keyRe))
+            return fail("--key wants KEY@FRAME with KEY one of space, p, escape, 1, 2, 3, got " + lab::args::inQuotes(k));
+        long long frame = 0;
+        if (!lab::args::readWhole(m[2], 1, frames, frame))
+            return fail("--key " + lab::args::inQuotes(k) + ": the frame must be from 1 to the last frame (--frames " +
+                        std::to_string(frames) + ")");
+        const std::string name = m[1];
+        const Key key = name == "space" ? Key::Space : name == "p" ? Key::P : name == "escape" ? Key::Escape
+                      : name == "1"     ? Key::Digit1 : name == "2" ? Key::Digit2 : Key::Digit3;
+        parsedKeys.emplace_back(key, static_cast<int>(frame));
+    }
+    std::vector<int> parsedFocusLosses;
+    for (const auto& f : focusLosses) {
+        long long frame = 0;
+        if (!lab::args::readWhole(f, 1, frames, frame))
+            return fail("--focus-loss " + lab::args::inQuotes(f) + ": the frame must be from 1 to the last frame (--frames " +
+                        std::to_string(frames) + ")");
+        parsedFocusLosses.push_back(static_cast<int>(frame));
+    }
+
     lab::Session session(opt);
     for (const auto& path : paths) session.scheduleFinger(path);
+    for (const auto& [key, frame] : parsedKeys) session.scheduleKey(key, frame);
+    for (int frame : parsedFocusLosses) session.scheduleFocusLoss(frame);
     std::string pressError;
     session.afterFrame = [&](lab::Session& s) {
         for (const auto& p : parsedPresses)

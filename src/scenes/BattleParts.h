@@ -50,5 +50,8 @@ void buildHeroes(BattleBuild& b);
 void buildEnemies(BattleBuild& b);
 // Input: the drag controller and the aim marker.
 void buildInput(BattleBuild& b);
+// Time control: the pause and speed buttons in the top bar, the pause panel over a dimmed
+// battle and the settings panel it opens; the battle's music.
+void buildPauseControls(BattleBuild& b);
 
 }  // namespace scenes

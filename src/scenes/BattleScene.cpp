@@ -199,6 +199,7 @@ void buildBattle(Scene& scene) {
     buildInput(b);
     buildMessagePanel(b, gc);
     buildTutorialObjects(b, gc);
+    buildPauseControls(b);
     buildAudio(gc);
 }
 

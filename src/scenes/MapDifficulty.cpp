@@ -2,6 +2,7 @@
 // language selector, the hint below the two, and the question panel over a dimmed map.
 #include "scenes/MapParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingsPanelParts.h"
 #include "settings/DifficultyChooser.h"
 
 namespace scenes {
@@ -28,6 +29,7 @@ DifficultyChooser* buildDifficultyControls(Scene& scene, GameObject* gameCanvas)
     Image* box = uiImage(gameCanvas, "difficultyDropdown", "map_dropdown_difficulty", kTopRight, {1, 1}, {-386, -350},
                          {330, 96});
     chooser->selector = box->gameObject()->addComponent<Dropdown>();
+    styleOpenList(*chooser->selector);
     chooser->selector->onValueChanged = [chooser](int v) {
         chooser->choose(v == 1 ? Difficulty::Relaxed : Difficulty::Classic);
     };

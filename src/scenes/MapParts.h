@@ -3,9 +3,12 @@
 #include "platform/Scene.h"
 
 class DifficultyChooser;
+class MapController;
 
 namespace scenes {
 // The difficulty selector and its hint on the map's canvas (beside the language selector), and
 // the one-time question on a canvas of its own above it.
 DifficultyChooser* buildDifficultyControls(Scene& scene, GameObject* gameCanvas);
+// The settings button at the top left, under the title, and the settings panel it opens.
+void buildMapSettings(Scene& scene, GameObject* gameCanvas, MapController* map, DifficultyChooser* difficulty);
 }  // namespace scenes

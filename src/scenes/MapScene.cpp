@@ -13,6 +13,7 @@
 #include "scenes/MapLayout.h"
 #include "scenes/MapParts.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingsPanelParts.h"
 #include "scenes/Scenes.h"
 #include "settings/DifficultyChooser.h"
 #include "settings/Settings.h"
@@ -22,15 +23,6 @@ namespace {
 
 const Color kTitle{1.0f, 0.93f, 0.72f, 1.0f};
 const Color kStoryLine{1.0f, 0.97f, 0.9f, 1.0f};
-const std::vector<std::string> kLanguages{"English", "Русский", "Español"};
-
-Dropdown* languageSelector(GameObject* canvas, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position) {
-    Image* img = uiImage(canvas, name, "map_dropdown", anchor, pivot, position, {330, 96});
-    auto* dd = img->gameObject()->addComponent<Dropdown>();
-    dd->options = kLanguages;
-    return dd;
-}
-
 void buildPoints(Scene& scene, MapController* mc) {
     for (int sub = 0; sub < static_cast<int>(map::kVillages.size()); ++sub) {
         const Vec2 at = map::kVillages[static_cast<size_t>(sub)];
@@ -74,7 +66,7 @@ void buildGameCanvas(Scene& scene, MapController* mc) {
     mc->gameCanvas = canvas;
 
     Image* banner = uiImage(canvas, "TitleBanner", "map_title", kTop, {0.5f, 1.0f}, {0, -30}, {1040, 300});
-    mc->mapNameText = uiText(banner->gameObject(), "mapNameText", "", 56, kCenter, kCenter, {0, 22}, {760, 170}, kTitle);
+    mc->mapNameText = uiText(banner->gameObject(), "mapNameText", "", 56, kCenter, kCenter, {0, 22}, {800, 170}, kTitle);
     mc->mapNameText->bold = true;
 
     mc->languageDropdown = languageSelector(canvas, "languageDropdown", kTopRight, {1, 1}, {-36, -350});
@@ -83,6 +75,7 @@ void buildGameCanvas(Scene& scene, MapController* mc) {
         mc->updateMenuText();
         difficulty->updateTexts();
     };
+    buildMapSettings(scene, canvas, mc, difficulty);
 
     Image* soon = uiImage(canvas, "comingSoonTextObject", "map_plate", kCenter, kCenter, {0, 560}, {800, 150});
     mc->comingSoonTextObject = soon->gameObject();
@@ -188,6 +181,9 @@ void buildMap(Scene& scene) {
     mc->evilStoryMusic = addAudio(audio, "evilStoryMusic", 0.6f, true);
     mc->peopleScreamStoryMusic = addAudio(audio, "peopleScreamStoryMusic", 0.45f, true);
     mc->mostersScreamStoryMusic = addAudio(audio, "mostersScreamStoryMusic", 0.45f, true);
+    for (AudioSource* m : {mc->gameMapBackgroundMusic, mc->prosperStoryMusic, mc->evilStoryMusic,
+                           mc->peopleScreamStoryMusic, mc->mostersScreamStoryMusic})
+        m->music = true;
 
     buildPoints(scene, mc);
     buildGameCanvas(scene, mc);

@@ -3,7 +3,9 @@
 #include "battle/CommonData.h"
 #include "settings/SettingsTexts.h"
 
-void DifficultyBadge::onStarted() {
+void DifficultyBadge::onStarted() { updateText(); }
+
+void DifficultyBadge::updateText() {
     const CommonData* data = CommonData::instance;
     if (label && data) label->text = settingsText::difficultyName(data->difficulty);
 }

@@ -8,4 +8,5 @@ class DifficultyBadge : public ComponentT<DifficultyBadge> {
 public:
     TextLabel* label = nullptr;
     void onStarted() override;
+    void updateText();  // in the current language
 };

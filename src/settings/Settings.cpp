@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "flow/SaveAndLoad.h"
+#include "platform/Audio.h"
 #include "platform/Files.h"
 
 namespace {
 
 std::string record(const char* key, const std::string& value) { return SaveAndLoad::Crypt(std::string(key) + " " + value); }
 std::string boolText(bool v) { return v ? "True" : "False"; }
+int percent(int v) { return v < 0 ? 0 : (v > 100 ? 100 : v); }
 
 // Far beyond any desktop, yet small enough that sums of them stay in an int.
 constexpr int kMaxWindowCoordinate = 1 << 20;
@@ -54,7 +56,10 @@ std::string Settings::filePath() { return files::join(files::persistentDataPath(
 void Settings::load() {
     values = SettingsValues{};
     loaded = true;
-    if (!files::exists(filePath())) return;
+    if (!files::exists(filePath())) {
+        applyVolumes();
+        return;
+    }
     const std::vector<std::string> lines = SaveAndLoad::readLines(filePath());
     if (auto v = SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(lines, "difficulty")); v && (*v == 0 || *v == 1))
         values.difficulty = static_cast<Difficulty>(*v);
@@ -63,6 +68,11 @@ void Settings::load() {
     if (auto v = SaveAndLoad::parseBool(SaveAndLoad::getSavedValue(lines, "difficultyHint")))
         values.showDifficultyHint = *v;
     values.window = loadWindow(lines);
+    if (auto v = SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(lines, "musicVolume")); v && *v >= 0 && *v <= 100)
+        values.musicVolume = *v;
+    if (auto v = SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(lines, "effectsVolume")); v && *v >= 0 && *v <= 100)
+        values.effectsVolume = *v;
+    applyVolumes();
 }
 
 bool Settings::save() {
@@ -71,6 +81,8 @@ bool Settings::save() {
         record("difficulty", std::to_string(static_cast<int>(values.difficulty))),
         record("difficultyChosen", boolText(values.difficultyChosen)),
         record("difficultyHint", boolText(values.showDifficultyHint)),
+        record("musicVolume", std::to_string(values.musicVolume)),
+        record("effectsVolume", std::to_string(values.effectsVolume)),
     };
     if (const WindowPlacement& w = values.window; w.known) {
         lines.push_back(record("windowX", std::to_string(w.x)));
@@ -85,6 +97,17 @@ bool Settings::save() {
 void Settings::resetForNewRun() {
     values = SettingsValues{};
     loaded = false;
+    applyVolumes();
+}
+
+void Settings::setVolumes(int music, int effects) {
+    values.musicVolume = percent(music);
+    values.effectsVolume = percent(effects);
+    applyVolumes();
+}
+
+void Settings::applyVolumes() {
+    audio::setVolumes(static_cast<float>(values.musicVolume) / 100.0f, static_cast<float>(values.effectsVolume) / 100.0f);
 }
 
 void Settings::chooseDifficulty(Difficulty difficulty) {

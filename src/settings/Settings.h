@@ -20,6 +20,8 @@ struct SettingsValues {
     bool showDifficultyHint = false;  // a battle was lost since the last change of difficulty or win
     // The desktop window as the player left it; unknown until a windowed run has ended.
     WindowPlacement window;
+    int musicVolume = 100;            // per cent, 0 to 100
+    int effectsVolume = 100;          // per cent, 0 to 100
 };
 
 class Settings : public ComponentT<Settings> {
@@ -56,6 +58,10 @@ public:
     static void chooseDifficulty(Difficulty difficulty);
     // A battle (not the tutorial) ended.
     static void battleEnded(bool win);
+    // The player's volumes (per cent, clamped to 0..100), heard at once; written by save().
+    static void setVolumes(int music, int effects);
+    // Hands the volumes in `values` to the mixer.
+    static void applyVolumes();
 
     static const char* difficultyName(Difficulty d) { return d == Difficulty::Relaxed ? "relaxed" : "classic"; }
 };

@@ -23,6 +23,13 @@ std::string difficultyHint() {
     return inLanguage("Too hard? Try Relaxed", "Слишком сложно? Попробуйте «Спокойную»", "¿Muy difícil? Prueba Relajada");
 }
 
+std::string settingsTitle() { return inLanguage("Settings", "Настройки", "Ajustes"); }
+std::string musicVolume() { return inLanguage("Music", "Музыка", "Música"); }
+std::string effectsVolume() { return inLanguage("Effects", "Эффекты", "Efectos"); }
+std::string language() { return inLanguage("Language", "Язык", "Idioma"); }
+std::string back() { return inLanguage("Back", "Назад", "Volver"); }
+std::string percent(int value) { return std::to_string(value) + "\u00A0%"; }
+
 std::vector<std::pair<std::string, std::string>> all() {
     return {
         {"difficultyName(Classic)", difficultyName(Difficulty::Classic)},
@@ -31,6 +38,12 @@ std::vector<std::pair<std::string, std::string>> all() {
         {"difficultyDescription(Relaxed)", difficultyDescription(Difficulty::Relaxed)},
         {"chooseDifficulty", chooseDifficulty()},
         {"difficultyHint", difficultyHint()},
+        {"settingsTitle", settingsTitle()},
+        {"musicVolume", musicVolume()},
+        {"effectsVolume", effectsVolume()},
+        {"language", language()},
+        {"back", back()},
+        {"percent(100)", percent(100)},
     };
 }
 }  // namespace settingsText

@@ -10,6 +10,7 @@
 #include "battle/GameParams.h"
 #include "flow/LoaderCallback.h"
 #include "flow/MapController.h"
+#include "pause/PauseTexts.h"
 #include "platform/Text.h"
 #include "settings/SettingsTexts.h"
 
@@ -60,6 +61,7 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
             for (const auto& [name, getter] : mapTexts) out.emplace_back(name + in, (map.*getter)());
             out.emplace_back("getLoadingText" + in, loader.getLoadingText());
             for (const auto& [name, text] : settingsText::all()) out.emplace_back(name + in, text);
+            for (const auto& [name, text] : pauseText::all()) out.emplace_back(name + in, text);
         }
         GameParams::language = saved;
     }
@@ -69,6 +71,7 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
     out.emplace_back("digits", "0123456789");
     out.emplace_back("power-up button", "Max");
     out.emplace_back("dropdown arrows", "\u25B2\u25BC");
+    out.emplace_back("language names", "English Русский Español");
     return out;
 }
 

@@ -1,0 +1,119 @@
+#include "pause/PauseController.h"
+
+#include "battle/CommonData.h"
+#include "battle/GameController.h"
+#include "enemies/AttackWaves.h"
+#include "flow/Loader.h"
+#include "input/DragController.h"
+#include "pause/PauseTexts.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "scenes/Scenes.h"
+#include "settings/DifficultyBadge.h"
+#include "settings/SettingsPanel.h"
+#include "settings/SettingsTexts.h"
+
+namespace {
+void show(GameObject* o, bool on) {
+    if (o && o->activeSelf() != on) o->setActive(on);
+}
+}  // namespace
+
+PauseController::~PauseController() {
+    if (instance == this) instance = nullptr;
+}
+
+void PauseController::onCreated() { instance = this; }
+
+void PauseController::onStarted() {
+    if (settingsPanel) {
+        settingsPanel->onClosed = [this] {
+            if (isPaused()) show(pausePanel, true);
+        };
+        settingsPanel->onLanguageChanged = [this] { updateTexts(); };
+    }
+    show(pausePanel, false);
+    setSpeed(1);
+    updateTexts();
+}
+
+void PauseController::frameUpdate() {
+    const bool on = available();
+    if (pauseButton) show(pauseButton->gameObject(), on);
+    if (!on) return;
+    if (Input::focusLost()) pause();
+    if (Input::keyPressed(Key::Space) || Input::keyPressed(Key::P)) {
+        if (isPaused()) resume();
+        else pause();
+    }
+    if (Input::keyPressed(Key::Escape)) {
+        if (settingsPanel && settingsPanel->isOpen()) closeSettings();
+        else if (isPaused()) resume();
+        else pause();
+    }
+    if (Input::keyPressed(Key::Digit1)) setSpeed(1);
+    if (Input::keyPressed(Key::Digit2)) setSpeed(2);
+    if (Input::keyPressed(Key::Digit3)) setSpeed(3);
+}
+
+bool PauseController::isPaused() const { return scene() && scene()->paused(); }
+
+int PauseController::speed() const { return scene() ? scene()->gameSpeed() : 1; }
+
+bool PauseController::available() const { return !(battleMessagePanel && battleMessagePanel->activeInHierarchy()); }
+
+void PauseController::pause() {
+    Scene* s = scene();
+    if (!s || s->paused() || !available()) return;
+    // A held hero is let go: it glides back to its tile once the battle runs again.
+    if (drag) drag->cancel();
+    s->setPaused(true);
+    show(pausePanel, true);
+}
+
+void PauseController::resume() {
+    Scene* s = scene();
+    if (!s || !s->paused()) return;
+    if (settingsPanel) settingsPanel->close();
+    show(pausePanel, false);
+    s->setPaused(false);
+}
+
+void PauseController::restart() { Loader::Load(scenes::kBattle); }
+
+void PauseController::toMap() {
+    if (GameController::instance) GameController::instance->backToMenu();
+}
+
+void PauseController::openSettings() {
+    if (!isPaused() || !settingsPanel) return;
+    show(pausePanel, false);
+    settingsPanel->open();
+}
+
+void PauseController::closeSettings() {
+    if (settingsPanel) settingsPanel->close();
+}
+
+void PauseController::setSpeed(int framesPerDrawnFrame) {
+    const int k = framesPerDrawnFrame < 1 ? 1 : (framesPerDrawnFrame > kMaxSpeed ? kMaxSpeed : framesPerDrawnFrame);
+    if (Scene* s = scene()) s->setGameSpeed(k);
+    if (speedText) speedText->text = pauseText::speed(k);
+}
+
+void PauseController::cycleSpeed() { setSpeed(speed() % kMaxSpeed + 1); }
+
+void PauseController::updateTexts() {
+    if (titleText) titleText->text = pauseText::paused();
+    if (resumeText) resumeText->text = pauseText::resume();
+    if (restartText) restartText->text = pauseText::restart();
+    if (mapText) mapText->text = pauseText::toMap();
+    if (settingsText) settingsText->text = settingsText::settingsTitle();
+    // The battle's own texts on screen that do not wait for their next moment.
+    if (badge) badge->updateText();
+    if (waves && CommonData::instance) {
+        const std::string coming = CommonData::instance->getTheyAreComingText();
+        if (waves->pauseAlertMessageUp) waves->pauseAlertMessageUp->text = coming;
+        if (waves->pauseAlertMessageDown) waves->pauseAlertMessageDown->text = coming;
+    }
+}

@@ -1,0 +1,29 @@
+#include "pause/PauseTexts.h"
+
+#include "battle/GameParams.h"
+
+namespace pauseText {
+namespace {
+std::string inLanguage(const char* english, const char* russian, const char* spanish) {
+    switch (GameParams::language) {
+    case 0: return english;
+    case 1: return russian;
+    default: return spanish;
+    }
+}
+}  // namespace
+
+std::string paused() { return inLanguage("Paused", "Пауза", "Pausa"); }
+std::string resume() { return inLanguage("Resume", "Продолжить", "Continuar"); }
+std::string restart() { return inLanguage("Restart", "Заново", "Reiniciar"); }
+std::string toMap() { return inLanguage("Map", "Карта", "Mapa"); }
+std::string speed(int framesPerDrawnFrame) { return "\u00D7" + std::to_string(framesPerDrawnFrame); }
+
+std::vector<std::pair<std::string, std::string>> all() {
+    return {
+        {"paused", paused()},   {"resume", resume()},   {"restart", restart()},
+        {"toMap", toMap()},     {"speed(1)", speed(1)}, {"speed(2)", speed(2)},
+        {"speed(3)", speed(3)},
+    };
+}
+}  // namespace pauseText

@@ -13,7 +13,9 @@ namespace {
 constexpr const char* kUsage =
     "Usage: orvel [--help | --version]\n"
     "Orvel, a castle-defence game with merging heroes. Starts the game in a window.\n"
-    "F11 or Alt+Enter: full screen on and off. Saves and settings live in the game's data folder.\n"
+    "F11 or Alt+Enter: full screen on and off. In a battle: Space or P pause and resume, 1, 2 and 3\n"
+    "set the speed, Escape opens or closes the pause panel. Saves and settings live in the game's\n"
+    "data folder.\n"
     "To run the game without a display (tests, tools): orvel-lab --help\n";
 
 // 0 to start the game; otherwise the exit status after answering.

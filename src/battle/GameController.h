@@ -137,6 +137,8 @@ public:
     void EndGame(bool win);
     void showMessage(const std::string& message, Color colorOfMessage);
     void backToMenu();
+    // What leaving keeps, whatever comes next: a victory's progress, saved outside the tutorial.
+    void keepOutcome();
 
     // Tutorial script (tutorial/GameController_tutor.cpp).
     void tutorProcessor();

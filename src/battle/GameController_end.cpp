@@ -4,6 +4,7 @@
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
 #include "flow/GameAnalitics.h"
+#include "report/BattleRecord.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -23,6 +24,7 @@ void GameController::EndGame(bool win) {
     if (win) showMessage(data.getWinText(), data.greenColor);
     else showMessage(data.getLoseText(), data.redColor);
     victory = win;
+    if (BattleRecord* record = BattleRecord::current) record->battleEnded(win);
     if (!GameParams::isTutor) Settings::battleEnded(win);
     if (AudioSource* horn = win ? victoryHorn : attackHorn) horn->play();
     if (const char* event = outcomeEvent(win, GameParams::subLocationStatic))

@@ -7,6 +7,7 @@
 #include "heroes/PlayerUnit.h"
 #include "platform/Runtime.h"
 #include "pools/ObjectPuller.h"
+#include "report/BattleRecord.h"
 
 void GameController::setInteractable(Button* button, bool value) {
     if (button && button->interactable() != value) button->setInteractable(value);
@@ -14,6 +15,7 @@ void GameController::setInteractable(Button* button, bool value) {
 
 void GameController::incrementEnergy(int amount) {
     CommonData::instance->energy += amount;
+    if (BattleRecord* record = BattleRecord::current) record->noteEnergyGained(amount);
     updateEneryText();
     updateUnitsAndCastleTileAddButtonsUI();
     updateBonusSliderFill(amount);
@@ -23,6 +25,7 @@ void GameController::incrementEnergy(int amount) {
 void GameController::consumeTheEnergy(int consumeAmount) {
     // Purchases re-evaluate the buttons themselves, after their costs have grown.
     CommonData::instance->energy -= consumeAmount;
+    if (BattleRecord* record = BattleRecord::current) record->noteEnergySpent(consumeAmount);
     updateEneryText();
 }
 

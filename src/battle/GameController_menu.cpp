@@ -7,6 +7,11 @@
 #include "flow/SceneSwitchMngr.h"
 
 void GameController::backToMenu() {
+    keepOutcome();
+    SceneSwitchMngr::LoadMenuScene();
+}
+
+void GameController::keepOutcome() {
     if (victory && CommonData::instance) {
         const CommonData& data = *CommonData::instance;
         GameParams::achievedLocationStatic = data.location;
@@ -15,5 +20,4 @@ void GameController::backToMenu() {
             GameParams::achievedSubLocationStatic = data.subLocation + 1;
     }
     if (!GameParams::isTutor && SaveAndLoad::instance) SaveAndLoad::instance->saveGameData();
-    SceneSwitchMngr::LoadMenuScene();
 }

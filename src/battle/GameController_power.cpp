@@ -6,6 +6,7 @@
 #include "flow/GameAnalitics.h"
 #include "heroes/PlayerUnit.h"
 #include "platform/Runtime.h"
+#include "report/BattleRecord.h"
 
 namespace {
 void logEvent(const char* name) {
@@ -52,6 +53,7 @@ void GameController::poweUpUnits(int index) {
         }
     }
 
+    if (BattleRecord* record = BattleRecord::current) record->notePowerUp();
     logEvent("PowerUp");
     if (powerUp) powerUp->play();
 }
@@ -117,6 +119,7 @@ void GameController::bonusHit() {
         tutorProcessor();
     }
 
+    if (BattleRecord* record = BattleRecord::current) record->noteMegaAttack();
     logEvent("SuperHit");
 }
 

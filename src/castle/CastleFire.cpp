@@ -5,6 +5,7 @@
 
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
+#include "feedback/Hits.h"
 
 void CastleFire::onStarted() {
     HP = CommonData::instance->HPOfTile;
@@ -23,6 +24,7 @@ void CastleFire::showLifeCount() {
 void CastleFire::reduceHP() {
     HP -= 1;
     showLifeCount();
+    hits::fireTileHit(*this, HP <= 0);
     if (HP <= 0) disactivateTile();
     if (auto* s = GameController::instance->cityDamage) s->play();
 }

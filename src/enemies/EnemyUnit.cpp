@@ -38,8 +38,9 @@ void EnemyUnit::setMoveToPoint() { _movePoint = {transform().position().x, 0.0f}
 
 bool EnemyUnit::isAlive() const { return HP > 0 && gameObject() && gameObject()->activeInHierarchy(); }
 
-void EnemyUnit::reduceHP(int harm) {
+void EnemyUnit::reduceHP(int harm, const hits::Source& source) {
     if (!isAlive()) return;
+    hits::enemyHarmed(*this, harm, HP, source);
     HP -= harm;
     UpdateParams();
     if (HP <= 0) disactivateUnit();
@@ -47,6 +48,7 @@ void EnemyUnit::reduceHP(int harm) {
 
 void EnemyUnit::reduceHPFromTower() {
     if (!isAlive()) return;
+    hits::enemyHarmed(*this, CommonData::instance->towerHPReduceAmount, HP, {-1, hits::Kind::Tower});
     HP -= CommonData::instance->towerHPReduceAmount;
     if (HP > 0) {
         UpdateParams();
@@ -81,6 +83,7 @@ void EnemyUnit::removeFromCommonData() {
 void EnemyUnit::disactivateUnit() {
     // Already dead (or back in its pool): a second death would pay twice.
     if (!gameObject()->activeInHierarchy()) return;
+    hits::enemyDestroyed(*this);
     if (GameController* gc = GameController::instance) gc->incrementEnergy(_energyOnDestroy);
     removeFromCommonData();
     pullDestroyEffect();
@@ -102,7 +105,7 @@ void EnemyUnit::stopEffect(int index) {
         effectsOnEnemy[index]->stop();
 }
 
-void EnemyUnit::lastingInjure(float time, int injurePerFourthOfSecont, int effectIndex) {
+void EnemyUnit::lastingInjure(float time, int injurePerFourthOfSecont, int effectIndex, const hits::Source& source) {
     // A dead enemy keeps nothing: spike blood left on it would restore a stale speed next life.
     if (!isAlive()) return;
     switch (effectIndex) {
@@ -119,12 +122,14 @@ void EnemyUnit::lastingInjure(float time, int injurePerFourthOfSecont, int effec
             lastingFrostEffectTimer = time;
             playEffect(1);
             underLastingFrost = true;
+            hits::enemyFrozen(*this);
             break;
         case 0:
             if (underLastingFireInjure) return;
             lastingFireEffectTimer = time;
             lastingFireEffectInjureTimer = lastingFireEffectInjureTime;
             lastingFireEffectInjure = injurePerFourthOfSecont;
+            _fireSource = {source.heroType, hits::Kind::Fire};
             playEffect(0);
             underLastingFireInjure = true;
             break;
@@ -151,7 +156,7 @@ void EnemyUnit::frameUpdate() {
         lastingFireEffectInjureTimer -= dt;
         if (lastingFireEffectInjureTimer <= 0.0f) {
             lastingFireEffectInjureTimer = lastingFireEffectInjureTime;  // the overshoot is dropped
-            reduceHP(lastingFireEffectInjure);
+            reduceHP(lastingFireEffectInjure, _fireSource);
         }
         lastingFireEffectTimer -= dt;
         if (lastingFireEffectTimer <= 0.0f) {

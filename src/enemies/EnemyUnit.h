@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "feedback/Hits.h"
 #include "platform/Graphics.h"
 #include "platform/Object.h"
 #include "pools/Pool.h"
@@ -54,8 +55,8 @@ public:
     void addToCommonDataOnEnableaAndSetParameters();
     void setEnemySide(int side);
     void setMoveToPoint();
-    // Harm from a hero shot, an arcing spike or a fire tick.
-    void reduceHP(int harm);
+    // Harm from a hero shot, an arcing spike or a fire tick; `source` says who dealt it.
+    void reduceHP(int harm, const hits::Source& source = {});
     // A castle tile's trigger area was entered: lose towerHPReduceAmount, then push back or die.
     void reduceHPFromTower();
     void UpdateParams();
@@ -63,7 +64,8 @@ public:
     void removeFromCommonData();
     void disactivateUnit();
     // Starts lasting effect 0 fire, 1 frost or 2 spike blood; a running one is left as it is.
-    void lastingInjure(float time, int injurePerFourthOfSecont, int effectIndex);
+    // A fire's ticks are dealt by `source`.
+    void lastingInjure(float time, int injurePerFourthOfSecont, int effectIndex, const hits::Source& source = {});
 
     // False once the enemy has died (and until it is spawned again): harm then does nothing,
     // so an enemy hit several times in one step dies once and pays once.
@@ -74,5 +76,6 @@ protected:
     void playEffect(int index);
 
 private:
+    hits::Source _fireSource;  // who lit the running fire
     Ref<RigidBody2D> _body;  // zeroed every step: contacts must not push an enemy around
 };

@@ -26,7 +26,7 @@ void PeakFly::setProperties(Vec2 startPos, Vec2 targetPos, int _harm) {
 
 void PeakFly::onCollisionContact(GameObject* other) {
     if (auto* enemy = other->getComponent<EnemyUnit>()) {
-        enemy->reduceHP(harm);
+        enemy->reduceHP(harm, hits::Source{heroType});
         disactivateThisObject();
     }
 }

@@ -21,7 +21,7 @@ void PlayerShot::onEnabled() { clearTrail(); }
 
 void PlayerShot::onCollisionContact(GameObject* other) {
     if (auto* enemy = other->getComponent<EnemyUnit>()) {
-        enemy->reduceHP(_harm);
+        enemy->reduceHP(_harm, hits::shotOf(_heroType));
         gameObject()->setActive(false);
     }
     if (auto* enemyShot = other->getComponent<EnemyShot>()) {

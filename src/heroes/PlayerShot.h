@@ -13,6 +13,7 @@ public:
     Ref<GameObject> _gameObject;
     Ref<TrailRenderer> _trailRenderer;
     int _harm = 0;  // written by the firing hero before activation
+    int _heroType = -1;  // the same: the type of the hero that fired it
 
     void onCreated() override;
     void onStarted() override;

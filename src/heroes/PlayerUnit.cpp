@@ -181,7 +181,10 @@ GameObject* PlayerUnit::takeShot(int harm) {
     ObjectPulledList = ObjectPuller::current->GetPlayerShotPullList(_unitType);
     ObjectPulled = takeFrom(ObjectPulledList);
     ObjectPulled->transform.setPosition(transform().position());
-    if (auto* shot = ObjectPulled->getComponent<PlayerShot>()) shot->_harm = harm;
+    if (auto* shot = ObjectPulled->getComponent<PlayerShot>()) {
+        shot->_harm = harm;
+        shot->_heroType = _unitType;
+    }
     return ObjectPulled;
 }
 
@@ -204,8 +207,10 @@ void PlayerUnit::layFieldAhead(int poolIndex, int effectIndex) {
     ObjectPulledList = ObjectPuller::current->GetSuperShot(poolIndex);
     ObjectPulled = takeFrom(ObjectPulledList);
     ObjectPulled->transform.setPosition({_unitStartPosition.x, _unitStartPosition.y + kFieldAhead * sideSign()});
-    if (auto* effect = ObjectPulled->getComponent<SuperHitBase>())
+    if (auto* effect = ObjectPulled->getComponent<SuperHitBase>()) {
         effect->setPropertiesOfSuperHitEffect(_superHitHarm, _superHitTime, effectIndex);
+        effect->_heroType = _unitType;
+    }
     ObjectPulled->setActive(true);
 }
 
@@ -214,8 +219,10 @@ void PlayerUnit::aimedBalls(int poolIndex, int effectIndex, AudioSource* lastSou
     ObjectPulledList = ObjectPuller::current->GetSuperShot(poolIndex);
     ObjectPulled = takeFrom(ObjectPulledList);
     ObjectPulled->transform.setPosition(_unitStartPosition);
-    if (auto* effect = ObjectPulled->getComponent<SuperHitBase>())
+    if (auto* effect = ObjectPulled->getComponent<SuperHitBase>()) {
         effect->setPropertiesOfSuperHitEffect(_superHitHarm, _superHitTime, effectIndex);
+        effect->_heroType = _unitType;
+    }
     const EnemyUnit* target = pickTarget();
     attackDirection = RotateAttackVector(target->transform().position() - _unitStartPosition,
                                          Random::range(-_accuracy, _accuracy));
@@ -241,7 +248,10 @@ void PlayerUnit::arcingSpikes(int poolIndex) {
     ObjectPulledList = ObjectPuller::current->GetSuperShot(poolIndex);
     ObjectPulled = takeFrom(ObjectPulledList);
     ObjectPulled->transform.setPosition(_unitStartPosition);
-    if (auto* spike = ObjectPulled->getComponent<PeakFly>()) spike->setProperties(_unitStartPosition, {x, y}, _superHitHarm);
+    if (auto* spike = ObjectPulled->getComponent<PeakFly>()) {
+        spike->setProperties(_unitStartPosition, {x, y}, _superHitHarm);
+        spike->heroType = _unitType;
+    }
     ObjectPulled->setActive(true);
     superHitsCounter += 1.0f;
     if (superHitsCounter < superHitsCount) {

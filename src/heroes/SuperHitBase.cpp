@@ -26,7 +26,8 @@ void BallHits::setPropertiesOfSuperHitEffect(int HPReduce, float effectTime, int
 void BallHits::onCollisionContact(GameObject* other) {
     if (auto* enemy = other->getComponent<EnemyUnit>()) {
         // Burning is the test for both balls: a burning enemy is not frozen either.
-        if (!enemy->underLastingFireInjure) enemy->lastingInjure(_effectTime, _HPReduce, _onEnemyEffectIndex);
+        if (!enemy->underLastingFireInjure)
+            enemy->lastingInjure(_effectTime, _HPReduce, _onEnemyEffectIndex, hits::Source{_heroType});
         _gameObject->setActive(false);
         return;
     }
@@ -58,7 +59,8 @@ void FireField::setPropertiesOfSuperHitEffect(int HPReduce, float effectTime, in
 
 void FireField::onTriggerContact(GameObject* other) {
     auto* enemy = other->getComponent<EnemyUnit>();
-    if (enemy && !enemy->underLastingFireInjure) enemy->lastingInjure(_effectTime, _HPReduce, _onEnemyEffectIndex);
+    if (enemy && !enemy->underLastingFireInjure)
+        enemy->lastingInjure(_effectTime, _HPReduce, _onEnemyEffectIndex, hits::Source{_heroType});
 }
 
 void FireField::frameUpdate() { fieldCountdown(_gameObject); }

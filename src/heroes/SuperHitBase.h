@@ -11,6 +11,7 @@ public:
     float _effectTime = 0.0f;     // seconds of the effect on each enemy
     float _effectTimer = 0.0f;    // seconds before a field goes
     int _onEnemyEffectIndex = 0;  // 0 fire, 1 frost, 2 spike blood
+    int _heroType = -1;           // the type of the hero that laid or threw it
 
     void onCollisionContact(GameObject* other) override {}
     void onTriggerContact(GameObject* other) override {}

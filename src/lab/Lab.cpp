@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "platform/UI.h"
+#include "report/BattleReport.h"
 #include "scenes/Scenes.h"
 #include "settings/Settings.h"
 
@@ -70,6 +71,10 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
     if (options.musicVolume >= 0 || options.effectsVolume >= 0) {
         Settings::setVolumes(options.musicVolume >= 0 ? options.musicVolume : 100,
                              options.effectsVolume >= 0 ? options.effectsVolume : 100);
+        Settings::loaded = true;
+    }
+    if (!options.damageNumbers.empty()) {
+        Settings::values.damageNumbers = options.damageNumbers == "on";
         Settings::loaded = true;
     }
     scenes::registerAll(_app->scenes());
@@ -186,8 +191,15 @@ Button* Session::findButton(const std::string& name) const {
                 return gc->powerUpButtonsList[slot];
             return nullptr;
         }
-        if (name == "backToMenu" && gc->messagePanel)
-            if (GameObject* b = gc->messagePanel->find("backToMenuButton")) return b->getComponent<Button>();
+        if (name == "backToMenu") {
+            // Once the report is up it covers the message panel: its Map button is the way back.
+            if (Scene* s = const_cast<Session*>(this)->scene())
+                for (const auto& r : s->roots())
+                    if (auto* report = r->getComponent<BattleReport>(); report && report->shown() && report->mapButton)
+                        return report->mapButton;
+            if (gc->messagePanel)
+                if (GameObject* b = gc->messagePanel->find("backToMenuButton")) return b->getComponent<Button>();
+        }
         if (name == "tutorProcessor" && gc->tutorMessageOkButton) return gc->tutorMessageOkButton->getComponent<Button>();
     }
     // The pause alerts: whichever is shown. Read off the scheduler: a search by name walks every
@@ -251,6 +263,7 @@ nlohmann::json Session::state() const {
     addEnemyState(*this, out);
     addFlowState(*this, out);
     addPauseState(*this, out);
+    addReportState(*this, out);
     out["events"] = events();
     return out;
 }

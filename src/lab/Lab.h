@@ -45,6 +45,9 @@ struct Options {
     // -1: 100 %, or what a map session reads from the settings file.
     int musicVolume = -1;
     int effectsVolume = -1;
+    // "on" or "off" sets the "Damage numbers" setting (and, like --difficulty, the settings
+    // file is then not read); empty: as the file says.
+    std::string damageNumbers;
 };
 
 class Session {
@@ -120,5 +123,6 @@ void addHeroState(const Session& session, nlohmann::json& out);
 void addEnemyState(const Session& session, nlohmann::json& out);
 void addFlowState(const Session& session, nlohmann::json& out);
 void addPauseState(const Session& session, nlohmann::json& out);
+void addReportState(const Session& session, nlohmann::json& out);
 
 }  // namespace lab

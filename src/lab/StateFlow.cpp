@@ -98,6 +98,7 @@ void addFlowState(const Session& session, nlohmann::json& out) {
                        {"difficultyHint", Settings::values.showDifficultyHint},
                        {"musicVolume", Settings::values.musicVolume},
                        {"effectsVolume", Settings::values.effectsVolume},
+                       {"damageNumbers", Settings::values.damageNumbers},
                        {"loaded", Settings::loaded}};
     if (const WindowPlacement& w = Settings::values.window; w.known)
         out["settings"]["window"] = {{"x", w.x}, {"y", w.y}, {"width", w.w}, {"height", w.h}, {"fullScreen", w.fullscreen}};

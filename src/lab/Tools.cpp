@@ -30,6 +30,8 @@
 #include "platform/UI.h"
 #include "scenes/MapLayout.h"
 #include "scenes/Scenes.h"
+#include "report/BattleReport.h"
+#include "report/BattleRecord.h"
 
 namespace lab {
 
@@ -355,6 +357,7 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     for (long f = 0; f < limit; ++f) {
         bot.act();
         session.step();
+        if (o.afterFrame) o.afterFrame(session);
         tally.observe(*CommonData::instance, bot.merges);
         GameController* gc = GameController::instance;
         if (o.traceSeconds > 0 && session.frame() % std::max(1, static_cast<int>(o.traceSeconds * kFramesPerSecond)) == 0)
@@ -381,7 +384,13 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     r["heroesByType"] = byType;
     r["fireTilesHP"] = nlohmann::json::array();
     for (const auto* fire : CommonData::instance->fireTiles) r["fireTilesHP"].push_back(fire->HP);
+    if (const nlohmann::json state = session.state(); state.contains("record")) r["record"] = state["record"];
     r["events"] = session.events();
+    if (!o.screenshot.empty() && outcome != "timeout") {
+        // The report comes up a moment after the end message.
+        session.run(static_cast<int>((BattleReport::kDelay + 0.6f) * kFramesPerSecond));
+        r["screenshot"] = session.screenshot(o.screenshot) ? o.screenshot : "";
+    }
     return r;
 }
 
@@ -396,7 +405,9 @@ int runPlay(const PlayOptions& options, std::ostream& out) {
     int won = 0;
     std::vector<int> waves;
     for (int i = 0; i < options.seeds; ++i) {
-        nlohmann::json r = playOne(options, options.seed + static_cast<uint64_t>(i));
+        PlayOptions one = options;
+        if (i + 1 < options.seeds) one.screenshot.clear();  // the last battle's frame
+        nlohmann::json r = playOne(one, options.seed + static_cast<uint64_t>(i));
         r.erase("events");
         won += r["outcome"] == "won";
         waves.push_back(r["wavesReached"].get<int>());

@@ -1,12 +1,15 @@
 #pragma once
 // The lab's long runs: a bot playing whole battles, and the soak with random input.
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 
 class Scene;
 
 namespace lab {
+
+class Session;
 
 struct PlayOptions {
     int sub = 0;
@@ -17,6 +20,10 @@ struct PlayOptions {
     double traceSeconds = 0.0;  // > 0: a line of the battle's state to stderr this often
     std::string difficulty = "classic";
     int extraEnergy = 0;        // added to the starting energy (Options::extraEnergy)
+    // Non-empty: after the (last) battle has ended and its report is up, a PNG of the screen.
+    std::string screenshot;
+    // Called after every frame of every battle (tests keep their own accounts through it).
+    std::function<void(Session&)> afterFrame;
 };
 
 struct SoakOptions {

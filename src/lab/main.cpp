@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"classic", "relaxed"}));
     cli.add_option("--extra-energy", opt.extraEnergy, "energy added to every battle once it has started (lab only)")
         ->check(lab::args::whole(0, 100000000));
+    cli.add_option("--damage-numbers", opt.damageNumbers, "the \"Damage numbers\" setting: on (the default) or off")
+        ->check(CLI::IsMember({"on", "off"}));
     cli.add_option("--language", opt.language, "language of the texts: 0 English, 1 Russian, 2 Spanish")
         ->check(lab::args::whole(0, 2));
     cli.add_option("--speed", opt.speed, "game speed of the battle from its first frame: 1, 2 or 3 (game frames per "
@@ -176,6 +178,8 @@ int main(int argc, char** argv) {
         ->check(lab::args::real(0.0, 86400.0, false));
     playCmd->add_option("--max-minutes", play.maxMinutes, "game minutes before a battle is cut off")
         ->check(lab::args::real(0.0, 600.0, true));
+    playCmd->add_option("--screenshot", play.screenshot,
+                        "save a PNG of the last frame: the (last) battle's end with its report");
 
     lab::SoakOptions soak;
     CLI::App* soakCmd = cli.add_subcommand("soak", "play battles with random input, won battles (the bot with extra energy), the way back "

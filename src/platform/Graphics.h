@@ -93,6 +93,9 @@ public:
     Vec2 visualOffset;
     float visualScale = 1.0f;
     float visualRotation = 0.0f;  // degrees, added to the transform's (the animator's spin)
+    // The picture drawn a second time over itself, added in this colour at this alpha: a hit's
+    // flash brightens the sprite where a tint could only darken it. Alpha 0: none.
+    Color flash{1.0f, 1.0f, 1.0f, 0.0f};
 
     // "_Fill": when set, only that fraction of the sprite is drawn, from the left.
     void getPropertyBlock(MaterialPropertyBlock& out) const { out = _block; }

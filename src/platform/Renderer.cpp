@@ -337,6 +337,13 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     if (flipV) flip |= SDL_FLIP_VERTICAL;
     const double angle = -(static_cast<double>(tf.rotation()) + sr.visualRotation);
     SDL_RenderCopyExF(_r, t->texture, &src, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    if (sr.flash.a > 0.0f) {
+        const SDL_Color f = toSdl(sr.flash);
+        SDL_SetTextureColorMod(t->texture, f.r, f.g, f.b);
+        SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(f.a * col.a / 255));
+        SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_ADD);
+        SDL_RenderCopyExF(_r, t->texture, &src, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 void SdlRenderer::drawParticles(const ParticleEffect& pe, const Camera& cam) {

@@ -316,7 +316,7 @@ void buildBossShotAndWall(BattleBuild& b) {
 // An alert at one edge: the face is the button, the fill sweeps over it as the pause runs.
 GameObject* pauseAlert(BattleBuild& b, AttackWaves* aw, const std::string& name, Vec2 anchor, Vec2 pivot,
                        Vec2 position, Image*& fill, TextLabel*& message) {
-    Button* button = uiButton(b.canvas, name, "alert", anchor, pivot, position, {700, 150},
+    Button* button = uiButton(b.alerts, name, "alert", anchor, pivot, position, {700, 150},
                               [aw] { aw->interruptAttackWavePause(); });
     fill = uiImage(button->gameObject(), "Fill", "alert_fill", kCenter, kCenter, {0, 0}, {700, 150},
                    {1.0f, 0.95f, 0.75f, 0.5f});
@@ -331,6 +331,9 @@ GameObject* pauseAlert(BattleBuild& b, AttackWaves* aw, const std::string& name,
 
 void buildAttackWaves(BattleBuild& b) {
     auto* aw = b.scene.createObject("AttackWaves")->addComponent<AttackWaves>();
+    b.waves = aw;
+    // The alerts hang from a holder of the canvas's size, which the report puts away at the end.
+    b.alerts = uiObject(b.canvas, "PauseAlerts", kCenter, kCenter, {0, 0}, {1080, 2340});
     // Upper alert below the mega-attack corner; lower alert just above the lower panel.
     aw->attackPauseAlertButtonUp = pauseAlert(b, aw, "attackPauseAlertButtonUp", kTop, {0.5f, 1.0f}, {0, -225},
                                               aw->pauseAlerImageUp, aw->pauseAlertMessageUp);

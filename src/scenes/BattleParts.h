@@ -12,6 +12,8 @@ class GameController;
 class ObjectPuller;
 class EnemyPull;
 class CommonData;
+class AttackWaves;
+class BattleRecord;
 
 namespace scenes {
 
@@ -22,6 +24,10 @@ struct BattleBuild {
     EnemyPull* enemyPull = nullptr;
     GameObject* worldRoot = nullptr;   // nothing; objects of the field are roots
     GameObject* canvas = nullptr;      // the battle's canvas (1080 x 2340 reference)
+    AttackWaves* waves = nullptr;      // the wave scheduler, once buildEnemies has made it
+    GameObject* alerts = nullptr;      // holder of the two pause alerts (buildEnemies)
+    BattleRecord* record = nullptr;    // the battle's record (buildFeedback)
+    GameObject* damageNumbers = nullptr;  // the damage numbers' canvas (buildFeedback)
 };
 
 // Sorting orders of the field, bottom to top. Castle tiles use 2..8 by row (their own rule).
@@ -53,5 +59,10 @@ void buildInput(BattleBuild& b);
 // Time control: the pause and speed buttons in the top bar, the pause panel over a dimmed
 // battle and the settings panel it opens; the battle's music.
 void buildPauseControls(BattleBuild& b);
+// What the player is shown of the battle beyond the rules: the battle's record, the hit
+// feedback with its damage numbers (BattleFeedback.cpp).
+void buildFeedback(BattleBuild& b);
+// The report panel after the end message (BattleReportPanel.cpp).
+void buildReport(BattleBuild& b);
 
 }  // namespace scenes

@@ -197,9 +197,11 @@ void buildBattle(Scene& scene) {
     buildHeroes(b);
     buildEnemies(b);
     buildInput(b);
+    buildFeedback(b);
     buildMessagePanel(b, gc);
     buildTutorialObjects(b, gc);
     buildPauseControls(b);
+    buildReport(b);
     buildAudio(gc);
 }
 

@@ -73,6 +73,7 @@ void Settings::load() {
     if (auto v = SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(lines, "effectsVolume")); v && *v >= 0 && *v <= 100)
         values.effectsVolume = *v;
     applyVolumes();
+    if (auto v = SaveAndLoad::parseBool(SaveAndLoad::getSavedValue(lines, "damageNumbers"))) values.damageNumbers = *v;
 }
 
 bool Settings::save() {
@@ -83,6 +84,7 @@ bool Settings::save() {
         record("difficultyHint", boolText(values.showDifficultyHint)),
         record("musicVolume", std::to_string(values.musicVolume)),
         record("effectsVolume", std::to_string(values.effectsVolume)),
+        record("damageNumbers", boolText(values.damageNumbers)),
     };
     if (const WindowPlacement& w = values.window; w.known) {
         lines.push_back(record("windowX", std::to_string(w.x)));

@@ -22,6 +22,7 @@ struct SettingsValues {
     WindowPlacement window;
     int musicVolume = 100;            // per cent, 0 to 100
     int effectsVolume = 100;          // per cent, 0 to 100
+    bool damageNumbers = true;        // harm floats up as numbers over the enemies hit
 };
 
 class Settings : public ComponentT<Settings> {

@@ -12,6 +12,7 @@
 #include "flow/MapController.h"
 #include "pause/PauseTexts.h"
 #include "platform/Text.h"
+#include "report/ReportTexts.h"
 #include "settings/SettingsTexts.h"
 
 namespace {
@@ -62,6 +63,7 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
             out.emplace_back("getLoadingText" + in, loader.getLoadingText());
             for (const auto& [name, text] : settingsText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : pauseText::all()) out.emplace_back(name + in, text);
+            for (const auto& [name, text] : reportText::all()) out.emplace_back(name + in, text);
         }
         GameParams::language = saved;
     }

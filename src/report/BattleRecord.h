@@ -1,0 +1,62 @@
+#pragma once
+// What a battle did, counted as it happens: the numbers of the report after the end message and
+// of the lab's state. One per battle scene, reached through `current`. It only counts; nothing
+// of the battle reads it back.
+#include <array>
+
+#include "feedback/Hits.h"
+#include "platform/Object.h"
+
+class AttackWaves;
+
+class BattleRecord : public ComponentT<BattleRecord> {
+public:
+    // Set when created; cleared when it goes away with its scene.
+    static inline BattleRecord* current = nullptr;
+    ~BattleRecord() override {
+        if (current == this) current = nullptr;
+    }
+
+    AttackWaves* waves = nullptr;  // scene setting: the battle's scheduler
+
+    double timePlayed = 0.0;       // game seconds while the battle was on (a float would drift)
+    int enemiesDestroyed = 0;
+    long long manaEarned = 0;      // every gain through incrementEnergy
+    long long manaSpent = 0;       // every purchase through consumeTheEnergy
+    int merges = 0;
+    int highestMergeLevel = 0;     // of any hero that stood on the field
+    int megaAttacks = 0;
+    int powerUps = 0;
+    // Hit points taken from enemies, by hero slot of the battle (as playerUnitTypesOnScene).
+    std::array<long long, 5> harmBySlot{};
+    long long harmByTiles = 0;     // enemies running into castle and fire tiles
+    long long harmOther = 0;       // harm with no hero behind it
+    bool ended = false;
+    bool won = false;
+
+    void onCreated() override { current = this; }
+    void frameUpdate() override;
+
+    void noteHarm(int dealt, const hits::Source& source);
+    void noteEnemyDestroyed() { ++enemiesDestroyed; }
+    void noteEnergyGained(int amount) { manaEarned += amount; }
+    void noteEnergySpent(int amount) { manaSpent += amount; }
+    void noteMerge(int newLevel);
+    void noteHeroLevel(int level);
+    void noteMegaAttack() { ++megaAttacks; }
+    void notePowerUp() { ++powerUps; }
+    void battleEnded(bool win);
+
+    // Harm dealt by the heroes: the sum over the five slots.
+    long long heroHarm() const;
+    // The wave on the field (1 for the first) and the battle's number of waves.
+    int waveReached() const;
+    int wavesInBattle() const;
+};
+
+namespace report {
+// The battle's waves: every record of the table, a mini-boss wave per key and the final wave.
+int wavesOf(const AttackWaves& waves);
+// The wave being played or last played, counting the first wave as 1.
+int waveNumberOf(const AttackWaves& waves);
+}  // namespace report

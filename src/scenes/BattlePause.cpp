@@ -22,7 +22,7 @@ TextLabel* panelButton(GameObject* panel, const std::string& name, const std::st
                        float y, std::function<void()> click) {
     Button* b = uiButton(panel, name, face, kTop, {0.5f, 0.5f}, {0, y}, {600, 150}, std::move(click));
     uiImage(b->gameObject(), "Icon", icon, kLeft, kCenter, {92, 4}, {96, 96});
-    TextLabel* label = uiText(b->gameObject(), "Label", "", 58, kCenter, kCenter, {40, 6}, {420, 110}, kTitle);
+    TextLabel* label = uiText(b->gameObject(), "Label", "", 54, kCenter, kCenter, {52, 6}, {400, 110}, kTitle);
     label->bold = true;
     return label;
 }

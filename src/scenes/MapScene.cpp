@@ -66,7 +66,7 @@ void buildGameCanvas(Scene& scene, MapController* mc) {
     mc->gameCanvas = canvas;
 
     Image* banner = uiImage(canvas, "TitleBanner", "map_title", kTop, {0.5f, 1.0f}, {0, -30}, {1040, 300});
-    mc->mapNameText = uiText(banner->gameObject(), "mapNameText", "", 56, kCenter, kCenter, {0, 22}, {800, 170}, kTitle);
+    mc->mapNameText = uiText(banner->gameObject(), "mapNameText", "", 56, kCenter, kCenter, {0, 22}, {760, 170}, kTitle);
     mc->mapNameText->bold = true;
 
     mc->languageDropdown = languageSelector(canvas, "languageDropdown", kTopRight, {1, 1}, {-36, -350});

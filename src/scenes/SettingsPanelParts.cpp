@@ -20,7 +20,7 @@ const Color kFill{1.0f, 0.78f, 0.25f, 1.0f};
 constexpr float kRowWidth = 700.0f;
 
 TextLabel* rowLabel(GameObject* row) {
-    TextLabel* t = uiText(row, "Label", "", 50, kLeft, {0, 0.5f}, {0, 0}, {220, 120}, kInk);
+    TextLabel* t = uiText(row, "Label", "", 48, kLeft, {0, 0.5f}, {0, 0}, {255, 120}, kInk);
     t->align = TextLabel::Align::Left;
     t->outline = false;
     t->bold = true;
@@ -33,9 +33,9 @@ void volumeRow(SettingsPanel* panel, const std::string& name, std::function<std:
     GameObject* row = uiObject(panel->rowsArea->gameObject(), name, kTop, {0.5f, 1.0f}, {0, 0}, {kRowWidth, 150});
     TextLabel* label = rowLabel(row);
 
-    GameObject* sliderObj = uiObject(row, name + "Slider", kLeft, {0, 0.5f}, {240, 0}, {300, 90});
-    uiImage(sliderObj, "Background", "slider_back", kCenter, kCenter, {0, 0}, {300, 40});
-    Image* fill = uiImage(sliderObj, "Fill", "slider_fill", kLeft, {0, 0.5f}, {0, 0}, {300, 40}, kFill);
+    GameObject* sliderObj = uiObject(row, name + "Slider", kLeft, {0, 0.5f}, {270, 0}, {250, 90});
+    uiImage(sliderObj, "Background", "slider_back", kCenter, kCenter, {0, 0}, {250, 40});
+    Image* fill = uiImage(sliderObj, "Fill", "slider_fill", kLeft, {0, 0.5f}, {0, 0}, {250, 40}, kFill);
     Image* knob = uiImage(sliderObj, "Knob", "slider_knob", kLeft, kCenter, {0, 0}, {76, 76});
     auto* slider = sliderObj->addComponent<Slider>();
     slider->fillImage = fill;
@@ -43,7 +43,7 @@ void volumeRow(SettingsPanel* panel, const std::string& name, std::function<std:
     slider->setMaxValue(100.0f);
     slider->wholeNumbers = true;
 
-    TextLabel* shown = uiText(row, name + "Value", "", 46, kRight, {1, 0.5f}, {0, 0}, {130, 100}, kInk);
+    TextLabel* shown = uiText(row, name + "Value", "", 44, kRight, {1, 0.5f}, {0, 0}, {126, 100}, kInk);
     shown->align = TextLabel::Align::Right;
     shown->outline = false;
     slider->onValueChanged = [change, shown](float v) {

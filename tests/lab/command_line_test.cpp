@@ -110,6 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"FramesNoIntegerHolds", {"--frames", kVeryLong}, "--frames"},
         BadLine{"SubFarOutOfRange", {"--sub", "1e300"}, "--sub"},
         BadLine{"LanguageNotANumber", {"--language", "nan"}, "--language"},
+        BadLine{"SpeedFour", {"--speed", "4"}, "--speed"},
+        BadLine{"SpeedZero", {"--speed", "0"}, "--speed"},
+        BadLine{"MusicVolumePastAHundred", {"--music-volume", "101"}, "--music-volume"},
+        BadLine{"EffectsVolumeNegative", {"--effects-volume", "-1"}, "--effects-volume"},
+        BadLine{"KeyUnknown", {"--frames", "2", "--key", "enter@1"}, "--key"},
+        BadLine{"KeyAfterTheLastFrame", {"--frames", "2", "--key", "space@3"}, "last frame"},
+        BadLine{"KeyAtFrameZero", {"--frames", "2", "--key", "space@0"}, "--key"},
+        BadLine{"FocusLossNoIntegerHolds", {"--frames", "2", "--focus-loss", kHuge}, "--focus-loss"},
         BadLine{"NegativeSeed", {"--seed", "-1"}, "--seed"},
         BadLine{"SeedPastSixtyFourBits", {"--seed", "18446744073709551616"}, "--seed"},
         BadLine{"EmptySeed", {"--seed", ""}, "--seed"},
@@ -134,6 +142,8 @@ TEST(LabCommandLine, ValuesAtTheEdgesStillRun) {
              std::vector<std::string>{"--frames", "2", "--press", "poweUpUnits:2@0", "--tap", "world:0,1@1",
                                       "--drag", "-100000,100000@2;5.5,6@9"},
              std::vector<std::string>{"play", "--max-minutes", "0.01", "--trace", "0"},
+             std::vector<std::string>{"--frames", "3", "--speed", "3", "--key", "escape@3", "--focus-loss", "1",
+                                      "--music-volume", "0", "--effects-volume", "100"},
          }) {
         const Outcome r = runLab(args);
         EXPECT_TRUE(r.exited && r.code == 0) << args[0] << " ... gave " << r.code << ": " << r.err;

@@ -99,6 +99,29 @@ TEST(Pause, APausedBattleAdvancesNothingAndGoesOnExactlyWhereItStopped) {
     EXPECT_EQ(paused, twin) << "the paused battle is the unpaused one, later: " << difference(twin, paused);
 }
 
+TEST(Pause, TheButtonsInTheTopBarCoverNothingOfTheBattlesOwn) {
+    lab::Session s(battle(0, 2));
+    s.run(1);
+    auto rectOf = [&s](const std::string& path) {
+        GameObject* o = s.scene()->findObject(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? o->getComponent<UIRect>()->rect() : Rect{};
+    };
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    const Rect mine[] = {rectOf("Canvas/pauseButton"), rectOf("Canvas/speedButton")};
+    for (const char* theirs : {"Canvas/WavesLeft", "Canvas/DifficultyBadge", "Canvas/MegaAttack/Frame",
+                               "Canvas/MegaAttack/bonusHitButton", "Canvas/MegaAttack/bonusFillSlider",
+                               "Canvas/MegaAttack/ReadyPlate", "Canvas/attackPauseAlertButtonUp"})
+        for (const Rect& r : mine) EXPECT_FALSE(overlap(r, rectOf(theirs))) << theirs;
+    for (const Rect& r : mine) {
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_LE(r.y + r.h, 2340.0f);
+    }
+    EXPECT_FALSE(overlap(mine[0], mine[1]));
+}
+
 TEST(Pause, WhilePausedPressesOnTheBattleDoNothing) {
     lab::Session s(battle(0, 4));
     s.run(30);

@@ -13,6 +13,7 @@
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
 #include "castle/CastleTiles.h"
+#include "enemies/AttackWaves.h"
 #include "flow/FlowSession.h"
 #include "heroes/PlayerUnit.h"
 #include "lab/Lab.h"
@@ -113,8 +114,10 @@ TEST(Pause, TheButtonsInTheTopBarCoverNothingOfTheBattlesOwn) {
     const Rect mine[] = {rectOf("Canvas/pauseButton"), rectOf("Canvas/speedButton")};
     for (const char* theirs : {"Canvas/WavesLeft", "Canvas/DifficultyBadge", "Canvas/MegaAttack/Frame",
                                "Canvas/MegaAttack/bonusHitButton", "Canvas/MegaAttack/bonusFillSlider",
-                               "Canvas/MegaAttack/ReadyPlate", "Canvas/attackPauseAlertButtonUp"})
+                               "Canvas/MegaAttack/ReadyPlate"})
         for (const Rect& r : mine) EXPECT_FALSE(overlap(r, rectOf(theirs))) << theirs;
+    GameObject* alert = s.scene()->findObject("AttackWaves")->getComponent<AttackWaves>()->attackPauseAlertButtonUp;
+    for (const Rect& r : mine) EXPECT_FALSE(overlap(r, alert->getComponent<UIRect>()->rect())) << "the upper wave alert";
     for (const Rect& r : mine) {
         EXPECT_GE(r.x, 0.0f);
         EXPECT_LE(r.y + r.h, 2340.0f);

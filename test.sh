@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test, in the default build and under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then packages the default build as a Debian package, unpacks it
-# into a scratch root and starts the installed game headless. Installs what is missing first.
+# into a scratch root and starts the installed game headless; then plays the web page in headless
+# chromium. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps
@@ -16,3 +17,5 @@ done
 echo "== package"
 ORVEL_PACKAGE_PRESET=default ./scripts/package-deb
 ./scripts/check-package
+echo "== web"
+./scripts/test-web  # the WebAssembly page, played in headless chromium

@@ -31,12 +31,16 @@ Module.orvelPage = {
 };
 
 // The game's state as the lab reports it.
-Module.orvelState = function () { return JSON.parse(UTF8ToString(_orvel_state())); };
+// Null until the module runs.
+Module.orvelState = function () {
+  return runtimeInitialized ? JSON.parse(UTF8ToString(_orvel_state())) : null;
+};
 
 // Where a player would touch `what` (a button's name, "LIST#i" for an option of an open language
 // list, "world:X,Y"), in page pixels: the game's 1080 x 2340 screen lies centred in the canvas,
 // scaled to fit (the bars are what is left). Null when it is not shown.
 Module.orvelLocate = function (what) {
+  if (!runtimeInitialized) return null;
   var p = JSON.parse(ccall('orvel_locate', 'string', ['string'], [what]));
   if (p.x === undefined) return null;
   var box = Module.canvas.getBoundingClientRect();

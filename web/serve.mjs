@@ -1,10 +1,12 @@
 // A small static server for the page, on 127.0.0.1 only: the right types for wasm and the
-// manifest, gzip where the browser takes it, and no caching by the browser itself (the service
-// worker keeps the game's files). Used by run-web.sh and the browser tests.
+// manifest, gzip where the browser takes it, and validators (ETag) so that the service worker's
+// copy of a file the page has just fetched costs a 304, not a second download. Used by
+// run-web.sh, the browser tests and the benchmark, which counts the bytes it sends.
 //
 //   node web/serve.mjs [--dir build/web] [--port 8015]    (port 0: any free port)
 import { createServer } from 'node:http';
 import { createReadStream, promises as fs } from 'node:fs';
+import { Transform } from 'node:stream';
 import { createGzip } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -21,10 +23,16 @@ const TYPES = {
   '.svg': 'image/svg+xml',
 };
 
-// Serves `dir` until close(); resolves to { server, url } once listening.
+// Serves `dir` until close(); resolves to { server, url, sent } once listening: sent.bytes counts
+// the bodies sent so far (after compression), sent.requests the answers.
 export function serve(dir, port = 0) {
   const root = path.resolve(dir);
+  const sent = { bytes: 0, requests: 0 };
+  const counted = () => new Transform({
+    transform(chunk, _enc, done) { sent.bytes += chunk.length; done(null, chunk); },
+  });
   const server = createServer(async (req, res) => {
+    sent.requests++;
     try {
       const url = new URL(req.url, 'http://127.0.0.1');
       let rel = decodeURIComponent(url.pathname);
@@ -33,10 +41,17 @@ export function serve(dir, port = 0) {
       if (!file.startsWith(root + path.sep)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
       const stat = await fs.stat(file);
       if (!stat.isFile()) throw Object.assign(new Error('not a file'), { code: 'ENOENT' });
+      const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
       const headers = {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache',
+        'Cache-Control': 'no-cache',  // always asked again, answered by a 304 while unchanged
+        ETag: etag,
       };
+      if (req.headers['if-none-match'] === etag) {
+        res.writeHead(304, headers);
+        res.end();
+        return;
+      }
       if (req.method === 'HEAD') {
         res.writeHead(200, { ...headers, 'Content-Length': stat.size });
         res.end();
@@ -44,10 +59,10 @@ export function serve(dir, port = 0) {
       }
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         res.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
-        createReadStream(file).pipe(createGzip({ level: 6 })).pipe(res);
+        createReadStream(file).pipe(createGzip({ level: 6 })).pipe(counted()).pipe(res);
       } else {
         res.writeHead(200, { ...headers, 'Content-Length': stat.size });
-        createReadStream(file).pipe(res);
+        createReadStream(file).pipe(counted()).pipe(res);
       }
     } catch (err) {
       res.writeHead(err.code === 'ENOENT' || err.code === 'ENOTDIR' ? 404 : 500, { 'Content-Type': 'text/plain' });
@@ -57,7 +72,7 @@ export function serve(dir, port = 0) {
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {
-      resolve({ server, url: `http://127.0.0.1:${server.address().port}/orvel.html` });
+      resolve({ server, sent, url: `http://127.0.0.1:${server.address().port}/orvel.html` });
     });
   });
 }

@@ -56,6 +56,15 @@ void runLoop(App& app) {
     __builtin_unreachable();
 }
 
+void runFrames(std::function<bool()> frame) {
+    static std::function<bool()> g_frame;
+    g_frame = std::move(frame);
+    emscripten_set_main_loop([] {
+        if (!g_frame()) emscripten_cancel_main_loop();
+    }, 0, 1);
+    __builtin_unreachable();
+}
+
 void persist() { EM_ASM(Module.orvelPage && Module.orvelPage.persist();); }
 
 void setStateReport(std::function<std::string()> report) { g_report = std::move(report); }

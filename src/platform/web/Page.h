@@ -12,6 +12,8 @@ namespace page {
 // Hands the loop to the browser; never returns. A page that is closed or left quits the app
 // (onQuit, as closing the window does on the desktop) and stores the data folder.
 [[noreturn]] void runLoop(App& app);
+// Calls `frame` once per display refresh until it returns false (the benchmark's page).
+[[noreturn]] void runFrames(std::function<bool()> frame);
 // Copies the data folder to persistent storage. Writes finish at once in memory; the copy runs
 // after them, one at a time, and a write made meanwhile is copied by one more run.
 void persist();

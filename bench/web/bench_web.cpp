@@ -50,7 +50,7 @@ int main() {
     const double buildStart = bench::wallSeconds();
     bench::HeavyLoad& load = bench::HeavyLoad::shared();
     const double buildSeconds = bench::wallSeconds() - buildStart;
-    std::unique_ptr<Renderer> renderer = Renderer::openWindow("Orvel: the heaviest wave", 540, 1170);
+    std::unique_ptr<Renderer> renderer = Renderer::openWindow("Orvel: the heaviest wave", 540, 1170, WindowPlacement{});
     if (!renderer) return 1;
     Scene& scene = *load.session().scene();
 

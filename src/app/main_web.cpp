@@ -59,6 +59,10 @@ int main() {
     AppOptions options;
     options.headless = false;
     App app(options);
+    if (app.noDisplay() || app.windowFailed()) {
+        std::fprintf(stderr, "orvel: the page has no canvas to draw on: %s\n", app.windowError().c_str());
+        return 1;
+    }
     scenes::registerAll(app.scenes());
     app.scenes().loadScene(scenes::kMap);
     app.scenes().applyPendingLoad();

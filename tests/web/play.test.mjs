@@ -213,6 +213,23 @@ describe('the page on a phone', () => {
     }
   });
 
+  it('offers itself for the home screen: a portrait, full-screen app with its icon', async () => {
+    const manifest = await page.evaluate(async () => {
+      const href = document.querySelector('link[rel=manifest]').href;
+      const m = await (await fetch(href)).json();
+      const icons = await Promise.all(m.icons.map(async (icon) => {
+        const bitmap = await createImageBitmap(await (await fetch(new URL(icon.src, href))).blob());
+        return { sizes: icon.sizes, drawn: `${bitmap.width}x${bitmap.height}` };
+      }));
+      return { display: m.display, orientation: m.orientation, start: m.start_url, icons };
+    });
+    assert.equal(manifest.display, 'fullscreen');
+    assert.equal(manifest.orientation, 'portrait');
+    assert.equal(manifest.start, './orvel.html');
+    assert.ok(manifest.icons.some((i) => i.sizes === '512x512' && i.drawn === '512x512'), JSON.stringify(manifest.icons));
+    assert.ok(manifest.icons.every((i) => i.sizes === i.drawn), JSON.stringify(manifest.icons));
+  });
+
   it('shows the game between bars in a wide desktop window', async () => {
     const wide = await session.browser.newPage();
     const wideLog = watch(wide);

@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,6 +17,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/RasterCache.h"
 #include "platform/Scene.h"
 #include "platform/UI.h"
 #include "platform/Window.h"
@@ -21,14 +26,8 @@ namespace {
 
 constexpr int kLogicalW = 1080;
 constexpr int kLogicalH = 2340;
-constexpr int kMaxTextureSide = 4096;
-// A cached raster is kept until the drawn size outgrows it by this factor.
-constexpr float kRegrowFactor = 1.5f;
-constexpr float kRasterHeadroom = 1.25f;
 // Texts are broken into lines by their width at this size, whatever size they are drawn at.
 constexpr int kMeasurePx = 200;
-
-uint64_t g_nextRendererId = 1;
 
 Uint8 to8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color toSdl(Color c) { return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)}; }
@@ -38,67 +37,6 @@ Color dulled(Color c) {
     const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     auto mix = [grey](float v) { return (v + (grey - v) * 0.6f) * 0.6f; };
     return {mix(c.r), mix(c.g), mix(c.b), c.a};
-}
-
-// The rasterised picture of one sprite for one renderer; a texture dies with its renderer,
-// so the cache frees it only while that renderer still lives.
-struct SpriteTexture {
-    uint64_t rendererId = 0;
-    std::weak_ptr<bool> rendererAlive;
-    SDL_Texture* texture = nullptr;
-    SDL_Texture* grey = nullptr;  // made on first need
-    bool greyFailed = false;
-    int w = 0, h = 0;
-    bool failed = false;
-    bool opaque = false;  // every pixel fully covered: drawn without blending when not faded
-    ~SpriteTexture() {
-        auto alive = rendererAlive.lock();
-        if (!alive || !*alive) return;
-        if (texture) SDL_DestroyTexture(texture);
-        if (grey) SDL_DestroyTexture(grey);
-    }
-};
-
-SDL_Surface* rasterise(const Sprite& s, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromFile(s.path().c_str(), "rb");
-    if (!rw) return nullptr;
-    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (!raw) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    return argb;
-}
-
-bool isOpaque(SDL_Surface* s) {
-    SDL_LockSurface(s);
-    bool all = true;
-    for (int y = 0; y < s->h && all; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] & 0xFF000000u) != 0xFF000000u) {
-                all = false;
-                break;
-            }
-    }
-    SDL_UnlockSurface(s);
-    return all;
-}
-
-void desaturate(SDL_Surface* s) {
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            const Uint32 p = row[x];
-            const float r = static_cast<float>((p >> 16) & 0xFF), g = static_cast<float>((p >> 8) & 0xFF),
-                        b = static_cast<float>(p & 0xFF);
-            const float grey = 0.3f * r + 0.59f * g + 0.11f * b;
-            auto mix = [grey](float v) { return static_cast<Uint32>(std::clamp(v + (grey - v) * 0.6f, 0.0f, 255.0f)); };
-            row[x] = (p & 0xFF000000u) | (mix(r) << 16) | (mix(g) << 8) | mix(b);
-        }
-    }
-    SDL_UnlockSurface(s);
 }
 
 struct TextLine {
@@ -132,6 +70,7 @@ public:
         SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
         SDL_RendererInfo info{};
         _software = SDL_GetRendererInfo(_r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        _rasters = std::make_unique<RasterCache>(_r, _software);
         SDL_RenderSetLogicalSize(_r, kLogicalW, kLogicalH);
         Screen::setSize(kLogicalW, kLogicalH);
     }
@@ -141,7 +80,7 @@ public:
         _text.clear();
         for (auto& [k, f] : _fonts) TTF_CloseFont(f);
         _fonts.clear();
-        *_alive = false;  // sprite caches must not touch textures SDL frees below
+        _rasters->rendererGone();  // sprites' pictures must not touch textures SDL frees below
         SDL_DestroyRenderer(_r);
         if (_surface) SDL_FreeSurface(_surface);
         if (_desktop) {
@@ -157,14 +96,16 @@ public:
     bool saveScreenshot(const std::string& pngPath) override;
     unsigned windowId() const override { return _window ? SDL_GetWindowID(_window) : 0u; }
     WindowPlacement placement() const override { return _desktop ? _desktop->placement() : WindowPlacement{}; }
+    size_t rasterBytes() const override { return _rasters->bytes(); }
+    void setRasterBudget(size_t bytes) override { _rasters->setBudget(bytes); }
 
 private:
     // ---- helpers: coordinates ----
     static float flipY(float y) { return static_cast<float>(Screen::height()) - y; }
 
     // ---- helpers: textures ----
-    SpriteTexture* textureFor(const Sprite& s, float devicePxPerUnit);
-    SDL_Texture* greyFor(const Sprite& s, SpriteTexture& t);
+    SpriteTexture* textureFor(const Sprite& s, float devicePxPerUnit) { return _rasters->get(s, devicePxPerUnit, _frame); }
+    SDL_Texture* greyFor(const Sprite& s, SpriteTexture& t) { return _rasters->grey(s, t); }
 
     // ---- world ----
     void drawSprite(const SpriteRenderer& sr, const Camera& cam);
@@ -204,12 +145,11 @@ private:
     SDL_Renderer* _r;
     SDL_Surface* _surface;
     bool _ttf = false;
-    uint64_t _id = g_nextRendererId++;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     float _pxScale = 1.0f;  // device pixels per logical pixel
     // Pixels drawn by the processor (the offscreen target, or no graphics driver): a scaled copy
     // costs several times a plain one there, so pictures are made at the size they are drawn.
     bool _software = false;
+    std::unique_ptr<RasterCache> _rasters;
     unsigned long _frame = 0;
     bool _mouseDown = false;
     bool _fullRedraw = true;  // the window was shown, resized or uncovered: draw every pixel
@@ -230,61 +170,6 @@ private:
     std::vector<SDL_Vertex> _verts;
     std::vector<int> _indices;
 };
-
-// ---- textures -------------------------------------------------------------------------------
-
-SpriteTexture* SdlRenderer::textureFor(const Sprite& s, float devicePxPerUnit) {
-    auto* cached = static_cast<SpriteTexture*>(s.texture.get());
-    if (cached && cached->rendererId == _id) {
-        if (cached->failed) return nullptr;
-        const bool atCap = cached->w >= kMaxTextureSide || cached->h >= kMaxTextureSide;
-        if (devicePxPerUnit <= s.textureScale * kRegrowFactor || atCap) return cached;
-    }
-    const Vec2 size = s.size();
-    if (size.x <= 0.0f || size.y <= 0.0f) return nullptr;
-    float scale = std::max(devicePxPerUnit * (_software ? 1.0f : kRasterHeadroom), 1.0f);
-    if (cached && cached->rendererId == _id) scale = std::max(scale, s.textureScale);
-    scale = std::min(scale, static_cast<float>(kMaxTextureSide) / std::max(size.x, size.y));
-    const int w = std::max(1, static_cast<int>(std::ceil(size.x * scale)));
-    const int h = std::max(1, static_cast<int>(std::ceil(size.y * scale)));
-
-    auto entry = std::make_shared<SpriteTexture>();
-    entry->rendererId = _id;
-    entry->rendererAlive = _alive;
-    entry->w = w;
-    entry->h = h;
-    SDL_Surface* surf = rasterise(s, w, h);
-    if (surf) {
-        entry->opaque = isOpaque(surf);
-        entry->texture = SDL_CreateTextureFromSurface(_r, surf);
-        SDL_FreeSurface(surf);
-    }
-    if (!entry->texture) {
-        SDL_Log("Orvel: cannot draw sprite %s: %s", s.path().c_str(), SDL_GetError());
-        entry->failed = true;
-    } else {
-        SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
-    }
-    s.texture = entry;
-    s.textureScale = scale;
-    return entry->failed ? nullptr : entry.get();
-}
-
-SDL_Texture* SdlRenderer::greyFor(const Sprite& s, SpriteTexture& t) {
-    if (t.grey || t.greyFailed) return t.grey ? t.grey : t.texture;
-    SDL_Surface* surf = rasterise(s, t.w, t.h);
-    if (surf) {
-        desaturate(surf);
-        t.grey = SDL_CreateTextureFromSurface(_r, surf);
-        SDL_FreeSurface(surf);
-    }
-    if (!t.grey) {
-        t.greyFailed = true;
-        return t.texture;
-    }
-    SDL_SetTextureBlendMode(t.grey, SDL_BLENDMODE_BLEND);
-    return t.grey;
-}
 
 // ---- world ----------------------------------------------------------------------------------
 
@@ -941,6 +826,14 @@ std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int w, 
                                                WindowOpening* outcome) {
     WindowOpening local;
     WindowOpening& out = outcome ? *outcome : local;
+#ifdef __GLIBC__
+    // A window's buffers and pictures come and go in blocks of megabytes as it is resized. By
+    // default glibc raises its mapping threshold to the largest block freed, so later blocks come
+    // from the heap and stay there after they are freed: the memory grows in steps with every
+    // size the window has had. A fixed threshold keeps large blocks mapped, returned when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     // One family of pointer events: fingers as touches, the real mouse as one more finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

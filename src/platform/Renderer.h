@@ -2,6 +2,7 @@
 // Draws a scene with SDL2: world sprites, particles and trails by sorting order through the
 // scene's main camera, then every canvas. SVG sprites are rasterised once at the size they are
 // drawn and cached. The game's viewport keeps the 1080 × 2340 aspect: the window is letterboxed.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -39,4 +40,8 @@ public:
     virtual unsigned windowId() const = 0;
     // The window's placement now (unknown for an offscreen target).
     virtual WindowPlacement placement() const = 0;
+    // What the sprites' pictures take now, and the bytes above which the least recently drawn go
+    // (RasterCache.h).
+    virtual size_t rasterBytes() const = 0;
+    virtual void setRasterBudget(size_t bytes) = 0;
 };

@@ -1,0 +1,70 @@
+#pragma once
+// The pictures of SVG sprites, rasterised for one SDL renderer at about the size they are drawn.
+// A picture is made again larger when it is drawn much larger, and smaller when for three to six
+// seconds it has been drawn much smaller than it is; when all of them take more bytes than the budget,
+// the least recently drawn go first. A picture drawn in the last two seconds always stays, so a
+// scene that needs more than the budget is drawn whole instead of being remade every frame.
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Sprite;
+
+// One sprite's picture; the sprite holds it (Sprite::texture), the cache only refers to it.
+struct SpriteTexture {
+    struct Pool;  // the cache's byte count and whether its renderer still lives
+
+    SDL_Texture* texture = nullptr;  // null once failed or given back to the budget
+    SDL_Texture* grey = nullptr;     // made on first need
+    bool greyFailed = false;
+    int w = 0, h = 0;
+    bool failed = false;
+    bool opaque = false;  // every pixel fully covered: drawn without blending when not faded
+
+    uint64_t cacheId = 0;
+    std::weak_ptr<Pool> pool;
+    size_t bytes = 0;              // of texture and grey together
+    unsigned long lastUsed = 0;    // frame
+    float peakNeed = 0.0f;         // the largest size asked since peakSince (pixels per unit)
+    unsigned long peakSince = 0;   // frame
+
+    ~SpriteTexture();
+    void release();  // gives the textures back (made again when next drawn)
+};
+
+class RasterCache {
+public:
+    static constexpr size_t kDefaultBudget = size_t{64} << 20;
+
+    RasterCache(SDL_Renderer* renderer, bool software);
+    ~RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    RasterCache& operator=(const RasterCache&) = delete;
+
+    // The picture of `s` for drawing at `devicePxPerUnit` in `frame`; null when it cannot be made.
+    SpriteTexture* get(const Sprite& s, float devicePxPerUnit, unsigned long frame);
+    // Its greyed copy (the picture itself when that cannot be made).
+    SDL_Texture* grey(const Sprite& s, SpriteTexture& t);
+    // Called before the renderer goes: its textures go with it, the sprites' pictures must not
+    // free them again.
+    void rendererGone();
+
+    size_t bytes() const;
+    void setBudget(size_t bytes) { _budget = bytes; }
+    size_t budget() const { return _budget; }
+
+private:
+    void add(const std::shared_ptr<SpriteTexture>& t);
+    void trim(unsigned long frame);
+
+    SDL_Renderer* _r;
+    bool _software;
+    uint64_t _id;
+    std::shared_ptr<SpriteTexture::Pool> _pool;
+    std::vector<std::weak_ptr<SpriteTexture>> _entries;  // every picture made, some gone since
+    size_t _sweepAt = 64;
+    size_t _budget = kDefaultBudget;
+};

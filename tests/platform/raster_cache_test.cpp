@@ -1,0 +1,131 @@
+// The sprites' pictures are bounded: those not drawn for a while go once all of them take more
+// than the budget, and a picture drawn much smaller than it was made for is made again smaller,
+// so that a window that has once been very large does not keep every picture at that size.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/Graphics.h"
+#include "platform/Renderer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RasterCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedRoot = Assets::root();
+        root = fs::temp_directory_path() / ("orvel_rasters_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "sprites" / "flat");
+        for (int i = 0; i < kSprites; ++i)
+            std::ofstream(root / "sprites" / "flat" / ("s" + std::to_string(i) + ".svg"))
+                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)"
+                << R"(<rect x="0" y="0" width="400" height="400" fill="#)" << (i % 2 ? "ff0000" : "00ff00")
+                << R"("/></svg>)";
+        Assets::setRoot(root.string());
+        AppOptions o;
+        o.headless = true;
+        o.randomSeed = false;
+        o.analyticsMode = "off";
+        app = std::make_unique<App>(o);
+        app->scenes().registerScene(0, "rasters", [this](Scene& s) {
+            s.createObject("camera")->addComponent<Camera>()->orthographicSize = 3.0f;  // sprites of ~800 px
+            for (int i = 0; i < kSprites; ++i) {
+                GameObject* g = s.createObject("s" + std::to_string(i));
+                auto* r = g->addComponent<SpriteRenderer>();
+                r->sprite = Assets::sprite("flat", "s" + std::to_string(i));
+                shown.push_back(r);
+            }
+        });
+        app->scenes().loadScene(0);
+        app->scenes().applyPendingLoad();
+        renderer = Renderer::openOffscreen(540, 1170);
+        ASSERT_NE(renderer, nullptr);
+    }
+    void TearDown() override {
+        renderer.reset();
+        app.reset();
+        Assets::setRoot(savedRoot);
+        fs::remove_all(root);
+    }
+    // Only sprite `i` shows, at `scale`.
+    void show(int i, float scale = 1.0f) {
+        for (int k = 0; k < kSprites; ++k) {
+            shown[static_cast<size_t>(k)]->gameObject()->setActive(k == i);
+            shown[static_cast<size_t>(k)]->visualScale = scale;
+        }
+    }
+    void draw(int frames) {
+        for (int f = 0; f < frames; ++f) renderer->draw(*app->scenes().activeScene());
+    }
+
+    static constexpr int kSprites = 8;
+    std::string savedRoot;
+    fs::path root;
+    std::unique_ptr<App> app;
+    std::unique_ptr<Renderer> renderer;
+    std::vector<SpriteRenderer*> shown;
+};
+
+TEST_F(RasterCacheTest, PicturesNotDrawnForAWhileGoOnceAllOfThemTakeMoreThanTheBudget) {
+    show(0);
+    draw(1);
+    const size_t one = renderer->rasterBytes();
+    ASSERT_GT(one, 100000u);
+    const size_t budget = one * 5 / 2;
+    renderer->setRasterBudget(budget);
+    for (int i = 1; i < kSprites; ++i) {
+        show(i);
+        draw(130);  // the pictures drawn in the last two seconds always stay
+        EXPECT_LE(renderer->rasterBytes(), budget + one) << "after sprite " << i;
+    }
+    EXPECT_GE(renderer->rasterBytes(), one);
+    // A picture that went is made again when it is drawn again.
+    show(0);
+    draw(1);
+    EXPECT_LE(renderer->rasterBytes(), budget + one);
+    EXPECT_GE(renderer->rasterBytes(), one);
+}
+
+TEST_F(RasterCacheTest, PicturesDrawnTogetherStayEvenWhenTheyTakeMoreThanTheBudget) {
+    renderer->setRasterBudget(1);
+    for (SpriteRenderer* r : shown) r->gameObject()->setActive(true);
+    draw(1);
+    const size_t all = renderer->rasterBytes();
+    draw(300);
+    EXPECT_EQ(renderer->rasterBytes(), all);  // none made again frame after frame
+}
+
+TEST_F(RasterCacheTest, APictureDrawnMuchSmallerForAFewSecondsIsMadeAgainSmaller) {
+    show(0, 1.0f);
+    draw(10);
+    const size_t large = renderer->rasterBytes();
+    show(0, 0.25f);
+    draw(370);  // three to six seconds
+    EXPECT_LT(renderer->rasterBytes(), large / 8);
+    show(0, 1.0f);
+    draw(1);
+    EXPECT_EQ(renderer->rasterBytes(), large);
+}
+
+TEST_F(RasterCacheTest, APictureDrawnAtTwoSizesStaysAtTheLargerOne) {
+    show(0, 1.0f);
+    draw(1);
+    const size_t large = renderer->rasterBytes();
+    for (int f = 0; f < 700; ++f) {
+        show(0, f % 2 ? 0.25f : 1.0f);
+        draw(1);
+        ASSERT_EQ(renderer->rasterBytes(), large) << "frame " << f;
+    }
+}
+
+}  // namespace

@@ -37,9 +37,12 @@ mkdir -p "$XDG_DATA_HOME"
 "$bin" >"$work/game.log" 2>&1 &
 game=$!
 
+# The game's window once it shows (windows that come and go before it are passed over).
 window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --pid "$game" 2>/dev/null | tail -1 || true)
+for _ in $(seq 150); do
+  for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null || true); do
+    xdotool getwindowgeometry "$w" >/dev/null 2>&1 && window=$w
+  done
   [ -n "$window" ] && break
   sleep 0.2
 done

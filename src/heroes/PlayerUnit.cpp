@@ -7,6 +7,7 @@
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "enemies/EnemyUnit.h"
+#include "heroes/HeroBase.h"
 #include "heroes/PeakFly.h"
 #include "heroes/PlayerShot.h"
 #include "heroes/SuperHitBase.h"
@@ -31,6 +32,16 @@ void PlayerUnit::onStarted() {
     // Type 10 keeps the weaker impulse its activation gave it.
     if (_unitType != 10) _shotImpulse = CommonData::instance->shotImpulse;
     if (!_gameObject) _gameObject = gameObject();
+}
+
+void PlayerUnit::setBaseValues(int type) {
+    if (const HeroBase* b = heroBase(type)) {
+        _baseHarm = b->harm;
+        _baseAccuracy = b->accuracy;
+        _baseAttackSpeed = b->attackSpeed;
+        _baseSuperHitHarm = b->superHitHarm;
+        _baseSuperHitTime = b->superHitTime;
+    }
 }
 
 void PlayerUnit::setStartProperties() {

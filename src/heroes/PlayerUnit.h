@@ -51,6 +51,8 @@ public:
     Ref<ParticleEffect> frozenEffect;
 
     void onStarted() override;
+    // Writes the type's base values (HeroBase.h); every type's onEnabled starts with it.
+    void setBaseValues(int type);
     // Called by every type's onEnabled after it has written its base values.
     void setStartProperties();
     void setUnitFeatures(int harm, float speed, float accuracy, int superHitHarm, float superHItTime);

@@ -5,6 +5,14 @@
 #include "heroes/CachedPtr.h"
 #include "platform/Object.h"
 
+// How big the fields are: world units across their pictures; they act on what enters the inner
+// share of that (the scene's trigger areas, and what the codex tells).
+namespace superHitArea {
+constexpr float kField = 6.0f;  // fire and frost fields
+constexpr float kPit = 5.0f;    // the spike pit
+constexpr float kActingShare = 0.85f;
+}  // namespace superHitArea
+
 class SuperHitBase : public Component {
 public:
     int _HPReduce = 0;            // harm per tick, for fire

@@ -4,11 +4,7 @@
 #include "heroes/HeroTypes.h"
 
 void UnitFour::onEnabled() {
-    _baseHarm = 15;
-    _baseAccuracy = 0.18f;
-    _baseAttackSpeed = 1.2f;
-    _baseSuperHitHarm = 3;
-    _baseSuperHitTime = 5.5f;
+    setBaseValues(4);
     superHitsCount = 3.0f;
     superHitsCounter = 0.0f;
     simpleShotsCounter = 0.0f;
@@ -22,11 +18,7 @@ void UnitFour::superHit() {
 }
 
 void UnitFive::onEnabled() {
-    _baseHarm = 14;
-    _baseAccuracy = 0.17f;
-    _baseAttackSpeed = 1.1f;
-    _baseSuperHitHarm = 0;
-    _baseSuperHitTime = 7.0f;
+    setBaseValues(5);
     superHitsCount = 3.0f;
     superHitsCounter = 0.0f;
     simpleShotsCounter = 0.0f;

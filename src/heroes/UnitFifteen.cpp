@@ -3,11 +3,7 @@
 #include "heroes/HeroTypes.h"
 
 void UnitFifteen::onEnabled() {
-    _baseHarm = 13;
-    _baseAccuracy = 0.17f;
-    _baseAttackSpeed = 1.1f;
-    _baseSuperHitHarm = 8;
-    _baseSuperHitTime = 4.5f;
+    setBaseValues(15);
     superHitsCounter = 0.0f;
     simpleShotsCounter = 0.0f;
     indexOnSuperShotsObjectPuller = 4;

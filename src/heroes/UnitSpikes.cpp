@@ -3,12 +3,8 @@
 #include "heroes/HeroTypes.h"
 
 namespace {
-// The values every activation writes, before setStartProperties.
-void writeBase(PlayerUnit& u, int harm, float accuracy, float speed, int superHarm) {
-    u._baseHarm = harm;
-    u._baseAccuracy = accuracy;
-    u._baseAttackSpeed = speed;
-    u._baseSuperHitHarm = superHarm;
+// The values every activation writes besides the base values, before setStartProperties.
+void writeCounts(PlayerUnit& u) {
     u.superHitsCount = 3.0f;
     u.superHitsCounter = 0.0f;
     u.simpleShotsCounter = 0.0f;
@@ -16,7 +12,8 @@ void writeBase(PlayerUnit& u, int harm, float accuracy, float speed, int superHa
 }  // namespace
 
 void UnitZero::onEnabled() {
-    writeBase(*this, 17, 0.22f, 1.8f, 30);
+    setBaseValues(0);
+    writeCounts(*this);
     indexOnSuperShotsObjectPuller = 5;
     setStartProperties();
 }
@@ -29,7 +26,8 @@ void UnitZero::attackSimple() {
 void UnitZero::superHit() { arcingSpikes(indexOnSuperShotsObjectPuller); }
 
 void UnitTTwo::onEnabled() {
-    writeBase(*this, 14, 0.19f, 1.4f, 25);
+    setBaseValues(22);
+    writeCounts(*this);
     indexOnSuperShotsObjectPuller = 5;
     setStartProperties();
 }
@@ -42,7 +40,8 @@ void UnitTTwo::attackSimple() {
 void UnitTTwo::superHit() { arcingSpikes(indexOnSuperShotsObjectPuller); }
 
 void UnitTSeven::onEnabled() {
-    writeBase(*this, 10, 0.1f, 0.9f, 25);
+    setBaseValues(27);
+    writeCounts(*this);
     indexOnSuperShotsObjectPuller = 5;
     setStartProperties();
 }

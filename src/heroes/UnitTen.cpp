@@ -9,8 +9,7 @@
 #include "platform/Runtime.h"
 
 void UnitTen::onEnabled() {
-    _baseHarm = 14;
-    _baseAttackSpeed = 3.0f;
+    setBaseValues(10);
     simpleShotsCount = 3.0f;
     superHitsCounter = 0.0f;
     simpleShotsCounter = 0.0f;

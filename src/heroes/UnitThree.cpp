@@ -5,10 +5,7 @@
 #include "platform/Runtime.h"
 
 void UnitThree::onEnabled() {
-    _baseHarm = 12;
-    _baseAccuracy = 0.1f;
-    _baseAttackSpeed = 1.0f;
-    _baseSuperHitHarm = 10;
+    setBaseValues(3);
     superHitsCount = 9.0f;
     simpleShotsCount = 2.0f;
     superHitsCounter = 0.0f;

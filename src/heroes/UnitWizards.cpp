@@ -29,11 +29,7 @@ void PlayerUnit::fireWizardFan(float outer, float inner) {
 }
 
 void UnitOne::onEnabled() {
-    _baseHarm = 12;
-    _baseAccuracy = 0.2f;
-    _baseAttackSpeed = 2.9f;
-    _baseSuperHitHarm = 3;
-    _baseSuperHitTime = 3.0f;
+    setBaseValues(1);
     superHitEffectOnEnemyIndex = 0;
     indexOnSuperShotsObjectPuller = 0;
     XSpreadOfSimpleShot1 = 14.0f;
@@ -57,11 +53,7 @@ void UnitOne::superHit() {
 }
 
 void UnitTwo::onEnabled() {
-    _baseHarm = 11;
-    _baseAccuracy = 0.2f;
-    _baseAttackSpeed = 2.75f;
-    _baseSuperHitHarm = 0;
-    _baseSuperHitTime = 6.0f;
+    setBaseValues(2);
     superHitEffectOnEnemyIndex = 1;
     indexOnSuperShotsObjectPuller = 1;
     XSpreadOfSimpleShot1 = 14.0f;

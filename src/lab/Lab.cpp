@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "platform/UI.h"
+#include "feedback/Counters.h"
 #include "report/BattleReport.h"
 #include "scenes/Scenes.h"
 #include "settings/Settings.h"
@@ -63,6 +64,7 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
     GameParams::isTutor = options.tutor;
     GameParams::language = options.language;
     Settings::resetForNewRun();
+    MegaAttackHint::shownThisRun = false;
     if (!options.difficulty.empty()) {
         Settings::values.difficulty = options.difficulty == "relaxed" ? Difficulty::Relaxed : Difficulty::Classic;
         Settings::values.difficultyChosen = true;

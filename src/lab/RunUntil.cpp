@@ -21,6 +21,7 @@ struct Snapshot {
     bool finalBossAttackPassed = false;
     int totalWavesLeft = 0;
     size_t fireTiles = 0;
+    bool bossNext = false;  // the next wave to start is a mini-boss or the final-boss wave
 };
 
 Snapshot snapshot(Session& session) {
@@ -41,6 +42,9 @@ Snapshot snapshot(Session& session) {
     s.finalBossAttackPassed = aw->finalBossAttackPassed;
     s.totalWavesLeft = aw->totalWavesLeft;
     s.fireTiles = cd->fireTiles.size();
+    auto key = aw->_attackWaves.find(aw->firstLevelWavesOfSubLocation);
+    s.bossNext = key != aw->_attackWaves.end() && !aw->finalBossAttackPassed &&
+                 aw->secondLevelWavesOfSubLocation >= static_cast<int>(key->second.size());
     return s;
 }
 
@@ -49,6 +53,7 @@ bool happened(const std::string& event, const Snapshot& a, const Snapshot& b) {
     if (event == "wave-start") return b.totalWavesLeft < a.totalWavesLeft;
     if (event == "wave-end") return a.attackWaveIsOn && !b.attackWaveIsOn;
     if (event == "pause") return !a.wavePause && b.wavePause;
+    if (event == "boss-pause") return !a.wavePause && b.wavePause && b.bossNext;
     if (event == "boss-wave") return !a.bossAttackPassed && b.bossAttackPassed;
     if (event == "final-wave") return !a.finalBossAttackPassed && b.finalBossAttackPassed;
     if (event == "fire-tile-lost") return b.fireTiles < a.fireTiles;
@@ -64,6 +69,7 @@ std::vector<std::pair<std::string, std::string>> runUntilEvents() {
     return {{"wave-start", "a wave after the first starts (the waves-left counter drops)"},
             {"wave-end", "the wave on the field is cleared"},
             {"pause", "a pause between waves begins"},
+            {"boss-pause", "a pause begins before a mini-boss or the final-boss wave"},
             {"boss-wave", "a mini-boss wave starts"},
             {"final-wave", "the final-boss wave starts"},
             {"fire-tile-lost", "a fire tile falls"},

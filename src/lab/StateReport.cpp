@@ -1,6 +1,10 @@
 // State of what the player is shown beyond the rules: the battle's record (the report's numbers)
 // and the hit feedback on screen.
+#include "battle/CommonData.h"
+#include "codex/Codex.h"
+#include "enemies/AttackWaves.h"
 #include "feedback/HitFeedback.h"
+#include "feedback/WavePreview.h"
 #include "lab/Lab.h"
 #include "report/BattleRecord.h"
 
@@ -46,6 +50,30 @@ void addReportState(const Session& session, nlohmann::json& out) {
                                {"age", n.age}, {"text", n.label ? n.label->text : std::string()}});
         out["hitFeedback"] = {{"numbers", numbers}, {"flashing", f->flashing()},
                               {"screenShake", f->screenShakeLeft()}};
+    }
+    for (const auto& root : scene->roots())
+        if (const auto* codex = root->getComponent<Codex>()) {
+            out["codex"] = {{"open", codex->isOpen()},
+                            {"tab", static_cast<int>(codex->tab())},
+                            {"page", codex->page()},
+                            {"pages", codex->pagesOf(codex->tab())},
+                            {"subject", codex->subject()},
+                            {"heroName", codex->hero.name ? codex->hero.name->text : ""}};
+            break;
+        }
+    // What the pause alerts list of the next wave, edge 0 the top.
+    for (const auto& root : scene->roots()) {
+        const auto* view = root->getComponent<WavePreviewView>();
+        if (!view || !view->waves || !CommonData::instance || CommonData::instance->scene() != scene) continue;
+        auto edges = nlohmann::json::array();
+        for (const preview::Edge& e : preview::nextWave(*view->waves, *CommonData::instance)) {
+            auto entries = nlohmann::json::array();
+            for (const preview::Entry& en : e.entries)
+                entries.push_back({{"sprite", en.sprite}, {"level", en.level}, {"count", en.count}, {"hp", en.hp}});
+            edges.push_back({{"coming", e.coming}, {"boss", e.boss}, {"entries", entries}});
+        }
+        out["wavePreview"] = {{"shown", view->waves->wavePause}, {"edges", edges}};
+        break;
     }
 }
 

@@ -13,8 +13,8 @@ std::string title() { return inLanguage("Battle report", "Итоги битвы"
 std::string villageName(int subLocation) {
     switch (subLocation) {
     case 0: return inLanguage("Greenfield", "Зеленополье", "Campoverde");
-    case 1: return inLanguage("Greyhollow", "Серая Лощина", "Hondonada Gris");
-    default: return inLanguage("Frostmere", "Морозное Озеро", "Lago Helado");
+    case 1: return inLanguage("Lakeside", "Приозёрье", "Orilla del Lago");
+    default: return inLanguage("Frostpeak", "Морозный Пик", "Pico Helado");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/GameController.h"
 #include "enemies/AttackWaves.h"
+#include "enemies/BossTemplates.h"
 #include "enemies/EnemyShot.h"
 #include "enemies/EnemyWall.h"
 #include "enemies/FinalBoss.h"
@@ -190,30 +191,20 @@ void buildRegularEnemy(BattleBuild& b) {
     b.puller->enemyUnits = o;
 }
 
-// Template settings of a mini-boss; 0 keeps an attack off.
-struct MiniBossSettings {
-    enum class Variant { V00, V01, V11, V21 } variant;
-    float superHitTime = 0.0f;
-    int countOfContinuousSuperHits = 0;
-    float startSuperHitTime = 0.0f;
-    int HPOfWall = 0;
-    int CountOfWalls = 0;
-};
-
-GameObject* miniBoss(BattleBuild& b, const std::string& name, const MiniBossSettings& s) {
+GameObject* miniBoss(BattleBuild& b, const std::string& name, const BossTemplate& s) {
     GameObject* o = b.scene.createTemplate(name);
     MiniBoss* boss = nullptr;
     switch (s.variant) {
-        case MiniBossSettings::Variant::V00: boss = o->addComponent<MiniBoss00>(); break;
-        case MiniBossSettings::Variant::V01: boss = o->addComponent<MiniBoss01>(); break;
-        case MiniBossSettings::Variant::V11: {
+        case BossTemplate::Variant::Plain: boss = o->addComponent<MiniBoss00>(); break;
+        case BossTemplate::Variant::Volley: boss = o->addComponent<MiniBoss01>(); break;
+        case BossTemplate::Variant::Walls: {
             auto* v = o->addComponent<MiniBoss11>();
             v->HPOfWall = s.HPOfWall;
             v->CountOfWalls = s.CountOfWalls;
             boss = v;
             break;
         }
-        case MiniBossSettings::Variant::V21: {
+        case BossTemplate::Variant::VolleyAndWalls: {
             auto* v = o->addComponent<MiniBoss21>();
             v->HPOfWall = s.HPOfWall;
             v->CountOfWalls = s.CountOfWalls;
@@ -229,49 +220,33 @@ GameObject* miniBoss(BattleBuild& b, const std::string& name, const MiniBossSett
 }
 
 void buildMiniBosses(BattleBuild& b) {
-    using V = MiniBossSettings::Variant;
     EnemyPull* e = b.enemyPull;
-    // Sub-location 0: a plain first boss, a shooter, then a wall builder.
-    e->Location00MiniBoss = {
-        miniBoss(b, "MiniBoss00_0", {V::V00}),
-        miniBoss(b, "MiniBoss00_1", {V::V01, 6.0f, 3}),
-        miniBoss(b, "MiniBoss00_2", {V::V11, 0.0f, 0, 4.0f, 8, 3}),
-    };
-    // Sub-locations 1 and 2 share one line-up.
-    for (int sub = 1; sub <= 2; ++sub) {
+    for (int sub = 0; sub <= 2; ++sub) {
         const std::string p = "MiniBoss0" + std::to_string(sub) + "_";
-        std::vector<GameObject*> list = {
-            miniBoss(b, p + "0", {V::V01, 6.0f, 3}),
-            miniBoss(b, p + "1", {V::V11, 0.0f, 0, 4.0f, 8, 3}),
-            miniBoss(b, p + "2", {V::V21, 6.0f, 3, 4.0f, 8, 6}),
-            miniBoss(b, p + "3", {V::V21, 5.0f, 4, 3.0f, 10, 6}),
-        };
-        (sub == 1 ? e->Location01MiniBoss : e->Location02MiniBoss) = list;
+        std::vector<GameObject*> list;
+        const auto& templates = miniBossTemplates(sub);
+        for (size_t i = 0; i < templates.size(); ++i) list.push_back(miniBoss(b, p + std::to_string(i), templates[i]));
+        (sub == 0 ? e->Location00MiniBoss : sub == 1 ? e->Location01MiniBoss : e->Location02MiniBoss) = list;
     }
 }
 
 template <class Variant>
-GameObject* finalBoss(BattleBuild& b, const std::string& name, float superHitTime, int shots, float startSuperHitTime,
-                      int HPOfWall) {
+GameObject* finalBoss(BattleBuild& b, const std::string& name, const BossTemplate& s) {
     GameObject* o = b.scene.createTemplate(name);
     auto* boss = o->addComponent<Variant>();
-    boss->superHitTime = superHitTime;
-    boss->countOfContinuousSuperHits = shots;
-    boss->startSuperHitTime = startSuperHitTime;
-    if constexpr (requires { boss->HPOfWall; }) boss->HPOfWall = HPOfWall;
+    boss->superHitTime = s.superHitTime;
+    boss->countOfContinuousSuperHits = s.countOfContinuousSuperHits;
+    boss->startSuperHitTime = s.startSuperHitTime;
+    if constexpr (requires { boss->HPOfWall; }) boss->HPOfWall = s.HPOfWall;
     dressEnemy(o, boss, "100000", kFinalBossLook);
     return o;
 }
 
 void buildFinalBosses(BattleBuild& b) {
     EnemyPull* e = b.enemyPull;
-    // Three shots every 8 s: five every 5 s from both bosses took about ten tile hit points per
-    // 5 s, two volleys before the bosses even reached the shot line, and no castle half (fifty
-    // hit points) outlasted the time the heroes need for the bosses and their escorts. The third
-    // village's bosses keep their walls; with five shots every 5 s its final wave was never won.
-    e->FinalBoss00 = finalBoss<FinalBoss00>(b, "FinalBoss00", 8.0f, 3, 0.0f, 0);
-    e->FinalBoss01 = finalBoss<FinalBoss01>(b, "FinalBoss01", 0.0f, 0, 4.0f, 10);
-    e->FinalBoss02 = finalBoss<FinalBoss02>(b, "FinalBoss02", 8.0f, 3, 4.0f, 10);
+    e->FinalBoss00 = finalBoss<FinalBoss00>(b, "FinalBoss00", finalBossTemplate(0));
+    e->FinalBoss01 = finalBoss<FinalBoss01>(b, "FinalBoss01", finalBossTemplate(1));
+    e->FinalBoss02 = finalBoss<FinalBoss02>(b, "FinalBoss02", finalBossTemplate(2));
 }
 
 void buildBossShotAndWall(BattleBuild& b) {

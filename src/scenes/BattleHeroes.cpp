@@ -239,7 +239,7 @@ GameObject* fieldTemplate(Scene& scene, const std::string& name, const std::stri
     // A static trigger: the enemies walking in are the moving bodies.
     auto* area = field->addComponent<BoxCollider2D>();
     area->isTrigger = true;
-    area->size = {size * 0.85f, size * 0.85f};
+    area->size = {size * superHitArea::kActingShare, size * superHitArea::kActingShare};
     field->addComponent<Field>();
     return field;
 }
@@ -308,11 +308,11 @@ void buildHeroes(BattleBuild& b) {
     op->playerShotsList.clear();
     for (int slot = 0; slot < 8; ++slot) op->playerShotsList.push_back(shotTemplate(scene, slot));
 
-    GameObject* fire = fieldTemplate<FireField>(scene, "fireField", "fire_field", 6.0f);
+    GameObject* fire = fieldTemplate<FireField>(scene, "fireField", "fire_field", superHitArea::kField);
     fieldEffect(fire, "flame", kFire, 14.0f, {4.5f, 4.5f});
-    GameObject* frost = fieldTemplate<FrostField>(scene, "frostField", "frost_field", 6.0f);
+    GameObject* frost = fieldTemplate<FrostField>(scene, "frostField", "frost_field", superHitArea::kField);
     fieldEffect(frost, "snow", {0.92f, 0.98f, 1.0f, 0.9f}, 10.0f, {4.5f, 4.5f});
-    GameObject* pit = fieldTemplate<PeakPit>(scene, "spikePit", "spike_pit", 5.0f);
+    GameObject* pit = fieldTemplate<PeakPit>(scene, "spikePit", "spike_pit", superHitArea::kPit);
     fieldEffect(pit, "blood", kBlood, 5.0f, {3.5f, 3.5f});
     op->superHitEffects = {
         fire,

@@ -62,6 +62,10 @@ void buildPauseControls(BattleBuild& b);
 // What the player is shown of the battle beyond the rules: the battle's record, the hit
 // feedback with its damage numbers (BattleFeedback.cpp).
 void buildFeedback(BattleBuild& b);
+// The wave of all the waves, the power-up pips, the mega attack's bubble (BattleCounters.cpp).
+void buildCounters(BattleBuild& b);
+// The wave preview on the pause alerts (BattlePreview.cpp).
+void buildPreview(BattleBuild& b);
 // The report panel after the end message (BattleReportPanel.cpp).
 void buildReport(BattleBuild& b);
 

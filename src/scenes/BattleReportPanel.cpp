@@ -29,7 +29,8 @@ TextLabel* inkText(GameObject* parent, const std::string& name, float size, Vec2
 
 void buildReport(BattleBuild& b) {
     GameController* gc = b.controller;
-    GameObject* canvas = makeCanvas(b.scene, "ReportCanvas", 10);
+    // Under the pause panel's canvas (5), so a pause after the end still shows its panel.
+    GameObject* canvas = makeCanvas(b.scene, "ReportCanvas", 4);
     auto* report = canvas->addComponent<BattleReport>();
     report->record = b.record;
     report->hiddenAtEnd = {b.alerts, b.damageNumbers};

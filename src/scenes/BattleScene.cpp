@@ -196,6 +196,8 @@ void buildBattle(Scene& scene) {
     buildCastle(b);
     buildHeroes(b);
     buildEnemies(b);
+    buildPreview(b);
+    buildCounters(b);
     buildInput(b);
     buildFeedback(b);
     buildMessagePanel(b, gc);

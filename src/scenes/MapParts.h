@@ -4,6 +4,7 @@
 
 class DifficultyChooser;
 class MapController;
+class Codex;
 
 namespace scenes {
 // The difficulty selector and its hint on the map's canvas (beside the language selector), and
@@ -11,4 +12,6 @@ namespace scenes {
 DifficultyChooser* buildDifficultyControls(Scene& scene, GameObject* gameCanvas);
 // The settings button at the top left, under the title, and the settings panel it opens.
 void buildMapSettings(Scene& scene, GameObject* gameCanvas, MapController* map, DifficultyChooser* difficulty);
+// The codex's book button on the map's canvas and the codex on a canvas of its own (MapCodex.cpp).
+Codex* buildCodex(Scene& scene, GameObject* gameCanvas);
 }  // namespace scenes

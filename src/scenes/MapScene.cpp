@@ -187,6 +187,7 @@ void buildMap(Scene& scene) {
 
     buildPoints(scene, mc);
     buildGameCanvas(scene, mc);
+    buildCodex(scene, mc->gameCanvas);
     buildStory(scene, mc);
 
     scene.createObject("SaveAndLoad")->addComponent<SaveAndLoad>();

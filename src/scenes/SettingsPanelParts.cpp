@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/GameParams.h"
+#include "feedback/Counters.h"
 #include "scenes/SceneKit.h"
 #include "settings/Settings.h"
 #include "settings/SettingsPanel.h"
@@ -57,6 +58,22 @@ void volumeRow(SettingsPanel* panel, const std::string& name, std::function<std:
                    }});
 }
 
+// Damage numbers: on or off, a switch that shows which.
+void damageNumbersRow(SettingsPanel* panel) {
+    GameObject* row = uiObject(panel->rowsArea->gameObject(), "damageNumbersRow", kTop, {0.5f, 1.0f}, {0, 0},
+                               {kRowWidth, 150});
+    TextLabel* label = rowLabel(row);
+    label->gameObject()->getComponent<UIRect>()->size = {420, 140};
+    Button* toggle = uiButton(row, "damageNumbersSwitch", "toggle_on", kRight, {1, 0.5f}, {0, 0}, {200, 96}, nullptr);
+    Image* face = toggle->gameObject()->getComponent<Image>();
+    auto show = [face] { face->sprite = Assets::sprite("ui", Settings::values.damageNumbers ? "toggle_on" : "toggle_off"); };
+    toggle->onClick = [show] {
+        Settings::values.damageNumbers = !Settings::values.damageNumbers;
+        show();
+    };
+    panel->addRow({row, label, [] { return countersText::damageNumbers(); }, show});
+}
+
 void languageRow(SettingsPanel* panel) {
     GameObject* row = uiObject(panel->rowsArea->gameObject(), "languageRow", kTop, {0.5f, 1.0f}, {0, 0}, {kRowWidth, 150});
     TextLabel* label = rowLabel(row);
@@ -100,6 +117,7 @@ SettingsPanel* buildSettingsPanel(Scene& scene, int sortingOrder) {
     volumeRow(panel, "effectsVolume", [] { return settingsText::effectsVolume(); }, &SettingsPanel::setEffectsVolume,
               &SettingsValues::effectsVolume);
     languageRow(panel);
+    damageNumbersRow(panel);
 
     Button* back = uiButton(frame->gameObject(), "settingsBackButton", "button_wide", kBottom, {0.5f, 0.0f}, {0, 130},
                             {480, 150}, [panel] { panel->close(); });

@@ -12,6 +12,8 @@
 #include "flow/MapController.h"
 #include "pause/PauseTexts.h"
 #include "platform/Text.h"
+#include "codex/CodexTexts.h"
+#include "feedback/Counters.h"
 #include "report/ReportTexts.h"
 #include "settings/SettingsTexts.h"
 
@@ -64,6 +66,8 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
             for (const auto& [name, text] : settingsText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : pauseText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : reportText::all()) out.emplace_back(name + in, text);
+            for (const auto& [name, text] : codexText::all()) out.emplace_back(name + in, text);
+            for (const auto& [name, text] : countersText::all()) out.emplace_back(name + in, text);
         }
         GameParams::language = saved;
     }

@@ -113,13 +113,13 @@ def icon_retry():
 def preview_plate():
     """The dark strip under a pause alert that lists what is coming: a wooden rim, a plate face,
     a small pennant notch pointing at the alert."""
-    W, H = 700, 96
+    W, H = 680, 82
     p = Svg(W, H)
     p.poly(rrect(8, 10, W - 4, H - 2, 24), "#000000", op=0.25)
     p.shape(rrect(4, 4, W - 8, H - 8, 24), WOOD, 5)
     p.poly(rrect(10, 8, W - 160, 12, 3), light(WOOD, 0.4))
-    p.shape(rrect(14, 14, W - 18, H - 18, 16), PLATE, 3.5)
-    p.poly(rrect(20, H - 28, W - 24, H - 23, 3), light(PLATE, 0.12))
+    p.shape(rrect(13, 12, W - 17, H - 16, 14), PLATE, 3.5)
+    p.poly(rrect(20, H - 25, W - 24, H - 21, 2), light(PLATE, 0.12))
     for x in (14, W - 18):
         stud(p, x, H / 2 - 2, 5)
     p.save("ui/preview_plate.svg")
@@ -179,8 +179,8 @@ def icon_book():
 
 
 def codex_book():
-    """The codex itself: an open book on the table, two parchment pages over a leather cover,
-    the gutter in the middle; the game writes one page across both leaves."""
+    """The codex itself: a thick book lying open at one tall page, a leather cover round it, gold
+    corners and a red ribbon marker hanging from the top; the game writes the page on it."""
     W, H = 1040, 2000
     p = Svg(W, H)
     r = rng(21)
@@ -188,22 +188,25 @@ def codex_book():
     p.poly(rrect(14, 22, W - 2, H - 2, 46), "#000000", op=0.28)
     p.shape(rrect(4, 4, W - 10, H - 12, 46), leather, 6)
     p.poly(rrect(18, 12, W - 260, 22, 5), light(leather, 0.3))
+    p.poly(clip(rrect(8, 8, W - 14, H - 16, 42), rect(W - 60, 8, W - 14, H - 16)), shade(leather, 0.25))
+    # the edges of the pages under the top one
+    for k in range(3):
+        p.shape(rrect(30 + k * 4, 36 + k * 4, W - 40 - k * 4, H - 48 - k * 4, 18), shade(PARCH, 0.08 + 0.05 * k), 3)
+    page = rrect(44, 48, W - 54, H - 62, 18)
+    p.shape(page, PARCH, 5)
+    p.poly(clip(rrect(47, 51, W - 57, H - 65, 16), rect(W - 90, 51, W - 57, H - 65)), shade(PARCH, 0.1))
+    p.poly(clip(rrect(47, 51, W - 57, H - 65, 16), rect(47, 51, 72, H - 65)), light(PARCH, 0.4))
+    for _ in range(5):
+        sx, sy = r.uniform(160, W - 160), r.uniform(240, H - 240)
+        p.poly(blob(sx, sy, r.uniform(40, 80), r.uniform(20, 36), r, 0.25), shade(PARCH, 0.06), op=0.7)
+    p.poly(rrect(80, 150, W - 90, 157, 3), mix(PARCH, INK, 0.35))
+    p.poly(rrect(80, H - 112, W - 90, H - 106, 3), mix(PARCH, INK, 0.3))
     for x, y in ((30, 30), (W - 36, 30), (30, H - 38), (W - 36, H - 38)):
         p.shape(star(x, y, 16, 7, 4, -90), GOLD, 3)
-    for side in (0, 1):
-        x0, x1 = (40, W // 2 - 6) if side == 0 else (W // 2 + 6, W - 46)
-        page = rrect(x0, 44, x1, H - 56, 18)
-        p.poly(move(page, 5, 6), "#000000", op=0.18)
-        p.shape(page, PARCH, 5)
-        edge = rect(x1 - 30, 50, x1 - 6, H - 62) if side == 1 else rect(x0 + 6, 50, x0 + 30, H - 62)
-        p.poly(clip(rrect(x0 + 3, 47, x1 - 3, H - 59, 16), edge), shade(PARCH, 0.1))
-        for _ in range(3):
-            sx, sy = r.uniform(x0 + 80, x1 - 80), r.uniform(200, H - 200)
-            p.poly(blob(sx, sy, r.uniform(30, 60), r.uniform(16, 30), r, 0.25), shade(PARCH, 0.06), op=0.7)
-    gutter = W // 2
-    p.poly(rect(gutter - 26, 50, gutter + 26, H - 62), shade(PARCH, 0.22), op=0.55)
-    p.line([(gutter, 48), (gutter, H - 60)], shade(PARCH, 0.5), 4)
-    p.poly(rrect(80, 150, W - 86, 158, 3), mix(PARCH, INK, 0.35))
+    # the ribbon marker
+    rib = [(W - 190, 0), (W - 150, 0), (W - 150, 120), (W - 170, 104), (W - 190, 120)]
+    p.shape(rib, RED, 4)
+    p.poly([(W - 186, 4), (W - 178, 4), (W - 178, 108), (W - 186, 114)], light(RED, 0.3))
     p.save("ui/codex_book.svg")
 
 
@@ -257,6 +260,32 @@ def close_button():
     p.save("ui/button_close.svg")
 
 
+def toggles():
+    """The settings' switch: a green track with the knob on the right and a tick when on, a dark
+    track with the knob on the left when off."""
+    for name, on in (("toggle_on", True), ("toggle_off", False)):
+        W, H = 200, 96
+        p = Svg(W, H)
+        track = rrect(6, 10, W - 6, H - 10, 38)
+        p.poly(move(track, 3, 5), "#000000", op=0.25)
+        face = "#6bb04a" if on else "#5a4a42"
+        p.shape(track, face, 5)
+        p.poly(clip(rrect(9, 13, W - 9, H - 13, 35), rect(0, H - 30, W, H)), shade(face, 0.25))
+        p.poly(rrect(30, 18, W - 60, 24, 3), light(face, 0.35))
+        cx = W - 48 if on else 48
+        p.circle(cx + 2, H / 2 + 4, 34, "#000000", op=0.25)
+        p.circle(cx, H / 2, 34, STONE, OUTLINE, 5)
+        p.poly(moon(cx, H / 2, 31, 4, 5, 30), light(STONE, 0.5))
+        if on:
+            tick = [(62, 48), (78, 64), (108, 30)]
+            p.line(tick, OUTLINE, 14)
+            p.line(tick, "#ffffff", 8)
+        else:
+            p.line([(W - 76, 34), (W - 48, 62)], light(face, 0.3), 8)
+            p.line([(W - 48, 34), (W - 76, 62)], light(face, 0.3), 8)
+        p.save("ui/%s.svg" % name)
+
+
 def table_plate():
     """Light rows for the codex's stat tables: a faint band the game repeats every other row."""
     p = Svg(400, 40)
@@ -277,6 +306,7 @@ def main():
     arrows()
     close_button()
     table_plate()
+    toggles()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,88 @@
+// Counters that read at a glance, seen through the lab as a player would: the wave of all the
+// waves beside the waves-left plate, the power-up pips, and the mega attack's bubble on a first
+// or a long press.
+#include "enemies/EnemyField.h"
+#include "codex/CodexTexts.h"
+#include "feedback/Counters.h"
+#include "report/BattleRecord.h"
+
+namespace {
+
+using enemytest::EnemyField;
+
+class Counters : public EnemyField {
+protected:
+    std::string waveLabel() { return scene().findObject("Canvas/WaveOfAll/waveOfAllText")->getComponent<TextLabel>()->text; }
+    Vec2 screenOf(const std::string& path) {
+        const Vec2 c = scene().findObject(path)->getComponent<UIRect>()->rect().center();
+        return c * (static_cast<float>(Screen::height()) / 2340.0f);
+    }
+    GameObject* bubble() { return scene().findObject("Canvas/MegaAttackHintBubble"); }
+};
+
+TEST_F(Counters, TheWaveOfAllCountsUpWhileTheSkullPlateCountsTheWavesLeft) {
+    const int all = report::wavesOf(*aw());
+    EXPECT_EQ(all, 16);
+    session->step();
+    EXPECT_EQ(waveLabel(), "Wave 1 / 16");
+    EXPECT_EQ(aw()->wavesCountTextText->text, "15");
+    for (int wave = 2; wave <= all; ++wave) {
+        killAll();
+        session->step();
+        ASSERT_TRUE(session->press("interruptAttackWavePause"));
+        session->step();
+        EXPECT_EQ(waveLabel(), "Wave " + std::to_string(wave) + " / 16");
+        EXPECT_EQ(aw()->wavesCountTextText->text, std::to_string(all - wave)) << "where it was, as it was";
+    }
+}
+
+TEST_F(Counters, EachPowerUpButtonLightsAPipPerLevelBought) {
+    gc().incrementEnergy(5000);
+    session->step();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(session->press("poweUpUnits:1"));
+    ASSERT_TRUE(session->press("poweUpUnits:4"));
+    session->step();
+    const Sprite* lit = Assets::sprite("ui", "pip_on");
+    for (int slot = 0; slot < 5; ++slot) {
+        int lights = 0;
+        for (int i = 0; i < PowerUpPips::kPips; ++i) {
+            const auto* pip = scene().findObject("Canvas/LowerPanel/powerUpButton" + std::to_string(slot) + "/Pip" +
+                                                 std::to_string(i))->getComponent<Image>();
+            lights += pip->sprite == lit;
+            if (pip->sprite == lit) {
+                EXPECT_LT(i, data().playerUnitTypesOnScenePowerUpLevel[slot]) << "lit from the left";
+            }
+        }
+        EXPECT_EQ(lights, data().playerUnitTypesOnScenePowerUpLevel[slot]) << "slot " << slot;
+    }
+    EXPECT_EQ(data().playerUnitTypesOnScenePowerUpLevel[1], 3);
+}
+
+TEST_F(Counters, TheMegaAttackExplainsItselfOnTheFirstPressAndOnALongOne) {
+    const Vec2 at = screenOf("Canvas/MegaAttack/bonusHitButton");
+    ASSERT_FALSE(bubble()->activeSelf());
+    // The first press of the run, on a button with nothing charged yet.
+    session->tap(at, false);
+    session->run(3);
+    ASSERT_TRUE(bubble()->activeSelf());
+    const std::string body = bubble()->find("Body")->getComponent<TextLabel>()->text;
+    EXPECT_NE(body.find(codexText::heroName(gc().indexOfNextMegaHitUnit)), std::string::npos) << body;
+    session->run(60 * 5);
+    EXPECT_FALSE(bubble()->activeSelf()) << "it goes by itself";
+    // A second short press says nothing; holding the finger there does.
+    session->tap(at, false);
+    session->run(3);
+    EXPECT_FALSE(bubble()->activeSelf());
+    lab::FingerPath hold;
+    hold.points = {{session->frame() + 1, at}, {session->frame() + 60, at}};
+    session->scheduleFinger(hold);
+    session->run(40);
+    EXPECT_TRUE(bubble()->activeSelf());
+    session->run(30);
+    // A press elsewhere puts it away.
+    session->tap({540, 1170}, false);
+    session->run(2);
+    EXPECT_FALSE(bubble()->activeSelf());
+}
+
+}  // namespace

@@ -48,7 +48,9 @@ std::vector<std::pair<std::string, std::string>> all() {
 
 void WaveCounter::frameUpdate() {
     if (!waves || !label) return;
-    const int n = report::waveNumberOf(*waves);
+    // After the end the scheduler's timers run on; the wave played last stays.
+    const BattleRecord* record = BattleRecord::current;
+    const int n = record && record->scene() == scene() ? record->waveReached() : report::waveNumberOf(*waves);
     if (n == _shown) return;
     _shown = n;
     label->text = countersText::wave(n, report::wavesOf(*waves));

@@ -13,7 +13,7 @@ void BattleRecord::frameUpdate() {
 }
 
 void BattleRecord::noteHarm(int dealt, const hits::Source& source) {
-    if (dealt <= 0) return;
+    if (dealt <= 0 || ended) return;
     if (source.kind == hits::Kind::Tower) {
         harmByTiles += dealt;
         return;
@@ -29,14 +29,18 @@ void BattleRecord::noteHarm(int dealt, const hits::Source& source) {
 }
 
 void BattleRecord::noteMerge(int newLevel) {
+    if (ended) return;
     ++merges;
     noteHeroLevel(newLevel);
 }
 
-void BattleRecord::noteHeroLevel(int level) { highestMergeLevel = std::max(highestMergeLevel, level); }
+void BattleRecord::noteHeroLevel(int level) {
+    if (!ended) highestMergeLevel = std::max(highestMergeLevel, level);
+}
 
 void BattleRecord::battleEnded(bool win) {
-    // A second fire tile falling announces the defeat again; the first end holds the time.
+    // A second fire tile falling announces the defeat again; the first end holds the numbers.
+    if (!ended) _waveAtEnd = waveReached();
     ended = true;
     won = win;
 }
@@ -47,7 +51,10 @@ long long BattleRecord::heroHarm() const {
     return sum;
 }
 
-int BattleRecord::waveReached() const { return waves ? report::waveNumberOf(*waves) : 0; }
+int BattleRecord::waveReached() const {
+    if (ended) return _waveAtEnd;
+    return waves ? report::waveNumberOf(*waves) : 0;
+}
 int BattleRecord::wavesInBattle() const { return waves ? report::wavesOf(*waves) : 0; }
 
 namespace report {

@@ -1,7 +1,8 @@
 #pragma once
 // What a battle did, counted as it happens: the numbers of the report after the end message and
-// of the lab's state. One per battle scene, reached through `current`. It only counts; nothing
-// of the battle reads it back.
+// of the lab's state. Counting stops when the battle ends: the scheduler's timers run on and
+// fires burn out on the stilled field, but that is no longer the battle. One per battle scene,
+// reached through `current`. It only counts; nothing of the battle reads it back.
 #include <array>
 
 #include "feedback/Hits.h"
@@ -38,20 +39,34 @@ public:
     void frameUpdate() override;
 
     void noteHarm(int dealt, const hits::Source& source);
-    void noteEnemyDestroyed() { ++enemiesDestroyed; }
-    void noteEnergyGained(int amount) { manaEarned += amount; }
-    void noteEnergySpent(int amount) { manaSpent += amount; }
+    void noteEnemyDestroyed() {
+        if (!ended) ++enemiesDestroyed;
+    }
+    void noteEnergyGained(int amount) {
+        if (!ended) manaEarned += amount;
+    }
+    void noteEnergySpent(int amount) {
+        if (!ended) manaSpent += amount;
+    }
     void noteMerge(int newLevel);
     void noteHeroLevel(int level);
-    void noteMegaAttack() { ++megaAttacks; }
-    void notePowerUp() { ++powerUps; }
+    void noteMegaAttack() {
+        if (!ended) ++megaAttacks;
+    }
+    void notePowerUp() {
+        if (!ended) ++powerUps;
+    }
     void battleEnded(bool win);
 
     // Harm dealt by the heroes: the sum over the five slots.
     long long heroHarm() const;
-    // The wave on the field (1 for the first) and the battle's number of waves.
+    // The wave on the field (1 for the first), the last one played once the battle has ended,
+    // and the battle's number of waves.
     int waveReached() const;
     int wavesInBattle() const;
+
+private:
+    int _waveAtEnd = 0;  // the wave played last, once the battle has ended
 };
 
 namespace report {

@@ -186,4 +186,21 @@ TEST_F(ReportPanel, ComesAfterTheEndMessageWithTheRecordsNumbersAndTheClockStopp
     EXPECT_EQ(CommonData::instance->energy, CommonData::instance->energyOnStart);
 }
 
+TEST_F(ReportPanel, TheRecordStopsWithTheBattleWhileTheSchedulerRunsOn) {
+    const BattleRecord& r = *BattleRecord::current;
+    const auto before = session->state()["record"];
+    const std::string label =
+        session->scene()->findObject("Canvas/WaveOfAll/waveOfAllText")->getComponent<TextLabel>()->text;
+    // Fires burn on after a defeat: the last monsters go, the scheduler's pause runs out and the
+    // next wave starts on the stilled field.
+    const int left = session->state()["AttackWaves"]["totalWavesLeft"];
+    const std::vector<EnemyUnit*> enemies = CommonData::instance->enemyUnitsAll;
+    for (EnemyUnit* e : enemies) e->reduceHP(e->HP, {0, hits::Kind::Fire});
+    session->run(60 * 40);
+    EXPECT_LT(session->state()["AttackWaves"]["totalWavesLeft"].get<int>(), left) << "a wave came after the end";
+    EXPECT_EQ(session->state()["record"], before);
+    EXPECT_EQ(r.waveReached(), 1);
+    EXPECT_EQ(session->scene()->findObject("Canvas/WaveOfAll/waveOfAllText")->getComponent<TextLabel>()->text, label);
+}
+
 }  // namespace

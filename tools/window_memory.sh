@@ -101,14 +101,14 @@ while :; do
       if [ $((RANDOM % 3)) -eq 0 ]; then
         x=$((RANDOM % WIDTH)) y=$((RANDOM % HEIGHT))
       else
-        read -r x y < <(view "$WIDTH" "$HEIGHT" ${targets[$((RANDOM % ${#targets[@]}))]})
+        read -r x y <<<"$(view "$WIDTH" "$HEIGHT" ${targets[$((RANDOM % ${#targets[@]}))]})"
       fi
       xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null || true
       sleep 0.15
     done
     if [ $((RANDOM % 3)) -eq 0 ]; then
-      read -r x y < <(view "$WIDTH" "$HEIGHT" $((300 + RANDOM % 480)) $((1000 + RANDOM % 400)))
-      read -r x2 y2 < <(view "$WIDTH" "$HEIGHT" $((300 + RANDOM % 480)) $((1000 + RANDOM % 400)))
+      read -r x y <<<"$(view "$WIDTH" "$HEIGHT" $((300 + RANDOM % 480)) $((1000 + RANDOM % 400)))"
+      read -r x2 y2 <<<"$(view "$WIDTH" "$HEIGHT" $((300 + RANDOM % 480)) $((1000 + RANDOM % 400)))"
       xdotool mousemove --window "$window" "$x" "$y" mousedown 1 mousemove --window "$window" "$x2" "$y2" \
         sleep 0.2 mouseup 1 2>/dev/null || true
     fi

@@ -386,20 +386,30 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     for (const auto* fire : CommonData::instance->fireTiles) r["fireTilesHP"].push_back(fire->HP);
     if (const nlohmann::json state = session.state(); state.contains("record")) r["record"] = state["record"];
     r["events"] = session.events();
-    if (!o.screenshot.empty() && outcome != "timeout") {
-        // The report comes up a moment after the end message.
-        session.run(static_cast<int>((BattleReport::kDelay + 0.6f) * kFramesPerSecond));
-        r["screenshot"] = session.screenshot(o.screenshot) ? o.screenshot : "";
+    if (!o.screenshot.empty()) {
+        // The report comes up a moment after the end message; a battle cut off has none.
+        if (outcome != "timeout") session.run(static_cast<int>((BattleReport::kDelay + 0.6f) * kFramesPerSecond));
+        r["screenshot"] = outcome != "timeout" && session.screenshot(o.screenshot) ? o.screenshot : "";
     }
     return r;
+}
+
+// A screenshot asked for and not saved fails the run, with the reason.
+int screenshotResult(const PlayOptions& o, const nlohmann::json& last) {
+    if (o.screenshot.empty() || last.value("screenshot", "") == o.screenshot) return 0;
+    std::fprintf(stderr, "orvel-lab: no screenshot saved to %s: %s\n", o.screenshot.c_str(),
+                 last["outcome"] == "timeout" ? "the battle was cut off before its end (--max-minutes)"
+                                              : "the file could not be written");
+    return 2;
 }
 
 }  // namespace
 
 int runPlay(const PlayOptions& options, std::ostream& out) {
     if (options.seeds <= 1) {
-        out << playOne(options, options.seed).dump(2) << "\n";
-        return 0;
+        const nlohmann::json r = playOne(options, options.seed);
+        out << r.dump(2) << "\n";
+        return screenshotResult(options, r);
     }
     nlohmann::json all;
     int won = 0;
@@ -423,7 +433,7 @@ int runPlay(const PlayOptions& options, std::ostream& out) {
     all["medianWavesReached"] = n % 2 ? waves[n / 2] : (waves[n / 2 - 1] + waves[n / 2]) / 2.0;
     all["wavesTotal"] = all["battles"][0]["wavesTotal"];
     out << all.dump(2) << "\n";
-    return 0;
+    return screenshotResult(options, all["battles"].back());
 }
 
 // ---- Soak -----------------------------------------------------------------------------------

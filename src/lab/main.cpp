@@ -179,7 +179,8 @@ int main(int argc, char** argv) {
     playCmd->add_option("--max-minutes", play.maxMinutes, "game minutes before a battle is cut off")
         ->check(lab::args::real(0.0, 600.0, true));
     playCmd->add_option("--screenshot", play.screenshot,
-                        "save a PNG of the last frame: the (last) battle's end with its report");
+                        "save a PNG of the last frame: the (last) battle's end with its report")
+        ->check(lab::args::notEmpty("a file name"));
 
     lab::SoakOptions soak;
     CLI::App* soakCmd = cli.add_subcommand("soak", "play battles with random input, won battles (the bot with extra energy), the way back "

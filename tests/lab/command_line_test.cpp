@@ -70,6 +70,7 @@ struct BadLine {
     const char* name;
     std::vector<std::string> args;
     const char* says;  // part of the message
+    bool reportFirst = false;  // a run that did its work and then failed to save what was asked
 };
 
 std::ostream& operator<<(std::ostream& os, const BadLine& b) { return os << b.name; }
@@ -82,9 +83,11 @@ TEST_P(BadCommandLine, IsRefusedWithAShortMessageAndAFailingExitCode) {
     ASSERT_TRUE(r.exited) << "killed by a signal; stderr: " << r.err;
     EXPECT_NE(r.code, 0) << r.out;
     EXPECT_LT(r.code, 128);
-    EXPECT_EQ(r.out, "") << "a refused line prints no report";
+    if (!b.reportFirst) {
+        EXPECT_EQ(r.out, "") << "a refused line prints no report";
+    }
     EXPECT_NE(r.err.find(b.says), std::string::npos) << r.err;
-    EXPECT_LT(r.err.size(), 200u) << r.err;
+    EXPECT_LT(r.err.size(), 320u) << r.err;
 }
 
 const std::string kHuge = "99999999999999999999";  // past every integer type
@@ -128,6 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"PlayForZeroMinutes", {"play", "--max-minutes", "0"}, "--max-minutes"},
         BadLine{"PlayTracingEveryNanSeconds", {"play", "--trace", "nan"}, "--trace"},
         BadLine{"PlayTracingBeyondAnyBattle", {"play", "--trace", "1e30"}, "--trace"},
+        BadLine{"PlayEmptyScreenshotName", {"play", "--screenshot", ""}, "--screenshot"},
+        BadLine{"PlayScreenshotOfABattleCutOffBeforeItsEnd",
+                {"play", "--max-minutes", "0.01", "--screenshot", "@FILE.png"}, "cut off", true},
+        BadLine{"PlayScreenshotThatCannotBeWritten",
+                {"play", "--bot", "idle", "--screenshot", "@FILE/below/end.png"}, "could not be written", true},
         BadLine{"PlayNoSeeds", {"play", "--seeds", "0"}, "--seeds"},
         BadLine{"PlayNegativeSeed", {"play", "--seed", "-1"}, "--seed"},
         BadLine{"SoakNoBattles", {"soak", "--battles", "0"}, "--battles"},

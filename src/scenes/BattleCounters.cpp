@@ -19,7 +19,8 @@ const Color kInk{0.27f, 0.16f, 0.08f, 1.0f};
 void buildCounters(BattleBuild& b) {
     GameController* gc = b.controller;
 
-    Image* plate = uiImage(b.canvas, "WaveOfAll", "label_plate", kTopLeft, {0, 1}, {254, -122}, {280, 56});
+    // Below the pause and speed buttons (their lower edge at 126 from the top).
+    Image* plate = uiImage(b.canvas, "WaveOfAll", "label_plate", kTopLeft, {0, 1}, {254, -130}, {280, 54});
     auto* counter = plate->gameObject()->addComponent<WaveCounter>();
     counter->waves = b.waves;
     counter->label = uiText(plate->gameObject(), "waveOfAllText", "", 32, kCenter, kCenter, {0, 0}, {260, 50}, kLabel);

@@ -19,7 +19,7 @@ WavePreviewView::Strip strip(GameObject* alert, bool below) {
     WavePreviewView::Strip s;
     // Under the upper alert, over the lower one: towards the field, clear of the castle rows.
     Image* plate = uiImage(alert, "WavePreview", "preview_plate", below ? kBottom : kTop,
-                           below ? Vec2{0.5f, 1.0f} : Vec2{0.5f, 0.0f}, {0, below ? 4.0f : -4.0f}, {680, 82});
+                           below ? Vec2{0.5f, 1.0f} : Vec2{0.5f, 0.0f}, {0, below ? -6.0f : 6.0f}, {680, 82});
     s.root = plate->gameObject();
     for (int i = 0; i < WavePreviewView::kSlots; ++i) {
         WavePreviewView::Slot& slot = s.slots[static_cast<size_t>(i)];

@@ -109,7 +109,7 @@ void buildBossPage(GameObject* book, Codex::BossPage& bp) {
         row.picture = uiImage(row.root, "picture", "", kTopLeft, {0, 1}, {60, y}, {230, 230});
         row.picture->preserveAspect = true;
         row.name = ink(row.root, "name", 42, {310, y - 6}, {660, 60}, TextLabel::Align::Left, kInk, true);
-        row.line = ink(row.root, "line", 28, {310, y - 70}, {660, 44}, TextLabel::Align::Left, kInkSoft, true);
+        row.line = ink(row.root, "line", 26, {310, y - 70}, {670, 44}, TextLabel::Align::Left, kInkSoft, true);
         row.attacks = ink(row.root, "attacks", 28, {310, y - 116}, {660, 120});
     }
 }

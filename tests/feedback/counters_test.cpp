@@ -85,4 +85,40 @@ TEST_F(Counters, TheMegaAttackExplainsItselfOnTheFirstPressAndOnALongOne) {
     EXPECT_FALSE(bubble()->activeSelf());
 }
 
+// Nothing of it covers a button of the battle: the wave plate, the two preview strips of a boss
+// pause and the mega attack's bubble keep clear of every button shown.
+TEST_F(Counters, NothingOfItCoversAButtonOfTheBattle) {
+    // The first village's first boss pause: both alerts and both strips lit.
+    for (int i = 0; i < 3; ++i) {
+        killAll();
+        session->step();
+        if (i < 2) {
+            ASSERT_TRUE(session->press("interruptAttackWavePause"));
+        }
+        session->step();
+    }
+    ASSERT_TRUE(aw()->wavePause);
+    const Vec2 mega = screenOf("Canvas/MegaAttack/bonusHitButton");
+    lab::FingerPath hold;
+    hold.points = {{session->frame() + 1, mega}, {session->frame() + 40, mega}};
+    session->scheduleFinger(hold);
+    session->run(45);
+    std::vector<const GameObject*> ours{scene().findObject("Canvas/WaveOfAll"), bubble(),
+                                        scene().findObject("Canvas/PauseAlerts/attackPauseAlertButtonUp/WavePreview"),
+                                        scene().findObject("Canvas/PauseAlerts/attackPauseAlertButtonDown/WavePreview")};
+    std::vector<Button*> buttons;
+    scene().findObject("Canvas")->getComponentsInChildren(buttons);
+    auto overlap = [](Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; };
+    for (const GameObject* o : ours) {
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->activeInHierarchy()) << o->name;
+        const Rect r = o->getComponent<UIRect>()->rect();
+        for (const Button* b : buttons) {
+            if (!b->gameObject()->activeInHierarchy()) continue;
+            const Rect br = b->gameObject()->getComponent<UIRect>()->rect();
+            EXPECT_FALSE(overlap(r, br)) << o->name << " covers " << b->gameObject()->name;
+        }
+    }
+}
+
 }  // namespace

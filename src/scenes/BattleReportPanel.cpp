@@ -51,9 +51,9 @@ void buildReport(BattleBuild& b) {
 
     for (int i = 0; i < BattleReport::kRows; ++i) {
         const float y = -380.0f - 66.0f * static_cast<float>(i);
-        report->rowNames.push_back(inkText(s, "rowName" + std::to_string(i), 40, kTopLeft, {0, 0.5f}, {100, y},
-                                           {540, 60}, TextLabel::Align::Left));
-        TextLabel* value = inkText(s, "rowValue" + std::to_string(i), 42, kTopRight, {1, 0.5f}, {-100, y}, {260, 60},
+        report->rowNames.push_back(inkText(s, "rowName" + std::to_string(i), 38, kTopLeft, {0, 0.5f}, {100, y},
+                                           {590, 60}, TextLabel::Align::Left));
+        TextLabel* value = inkText(s, "rowValue" + std::to_string(i), 42, kTopRight, {1, 0.5f}, {-100, y}, {200, 60},
                                    TextLabel::Align::Right);
         value->bold = true;
         report->rowValues.push_back(value);

@@ -116,13 +116,14 @@ void EnemyUnit::lastingInjure(float time, int injurePerFourthOfSecont, int effec
             moveSpeedBuffer = _moveSpeed;
             _moveSpeed *= 0.5f;
             underLastingPeakBlood = true;
+            hits::enemyAffected(*this, hits::Kind::Shot);
             break;
         case 1:
             if (underLastingFrost) return;
             lastingFrostEffectTimer = time;
             playEffect(1);
             underLastingFrost = true;
-            hits::enemyFrozen(*this);
+            hits::enemyAffected(*this, hits::Kind::Frost);
             break;
         case 0:
             if (underLastingFireInjure) return;
@@ -131,6 +132,7 @@ void EnemyUnit::lastingInjure(float time, int injurePerFourthOfSecont, int effec
             lastingFireEffectInjure = injurePerFourthOfSecont;
             _fireSource = {source.heroType, hits::Kind::Fire};
             playEffect(0);
+            hits::enemyAffected(*this, hits::Kind::Fire);
             underLastingFireInjure = true;
             break;
         default:

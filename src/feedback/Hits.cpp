@@ -25,8 +25,8 @@ void enemyHarmed(EnemyUnit& enemy, int harm, int hpBefore, const Source& source)
     if (HitFeedback* feedback = HitFeedback::current) feedback->enemyHit(enemy, harm, source.kind);
 }
 
-void enemyFrozen(EnemyUnit& enemy) {
-    if (HitFeedback* feedback = HitFeedback::current) feedback->enemyHit(enemy, 0, Kind::Frost);
+void enemyAffected(EnemyUnit& enemy, Kind kind) {
+    if (HitFeedback* feedback = HitFeedback::current) feedback->enemyHit(enemy, 0, kind);
 }
 
 void enemyDestroyed(EnemyUnit& /*enemy*/) {

@@ -22,8 +22,9 @@ inline Source shotOf(int heroType) { return {heroType, shotKindOf(heroType)}; }
 
 // An enemy that still had `hpBefore` hit points lost `harm` of them.
 void enemyHarmed(EnemyUnit& enemy, int harm, int hpBefore, const Source& source);
-// A frost ball or field froze an enemy (no harm).
-void enemyFrozen(EnemyUnit& enemy);
+// A ball, field or pit put a lasting effect on an enemy (burning, frozen, bleeding): no harm
+// yet, but a hit the player sees.
+void enemyAffected(EnemyUnit& enemy, Kind kind);
 // An enemy died (by a hero, a tile or anything else).
 void enemyDestroyed(EnemyUnit& enemy);
 // A fire tile lost a hit point; `fallen` when it was its last.

@@ -73,6 +73,27 @@ TEST_F(Feedback, HitsOfOneFrameOnOneEnemyMakeOneNumberAndEachKindHasItsColour) {
     EXPECT_GT(HitFeedback::colorOf(hits::Kind::Tower).r, HitFeedback::colorOf(hits::Kind::Tower).g) << "red";
 }
 
+TEST_F(Feedback, ABallOrFieldFlashesItsEnemyAtOnceAndTheFireItLitFloatsUpInOrange) {
+    EnemyUnit* burning = regularAt({0, 10}, 0, 3);
+    EnemyUnit* frozen = regularAt({6, 10}, 0, 3);
+    session->step();
+    burning->lastingInjure(1.0f, 5, 0, hits::Source{4});
+    frozen->lastingInjure(2.0f, 0, 1, hits::Source{5});
+    session->step();
+    EXPECT_TRUE(feedback().numbers().empty()) << "no harm yet";
+    EXPECT_GT(bodyOf(burning).flash.a, 0.0f);
+    EXPECT_GT(bodyOf(frozen).flash.a, 0.0f);
+    EXPECT_GT(bodyOf(burning).flash.r, bodyOf(burning).flash.b) << "orange";
+    EXPECT_GT(bodyOf(frozen).flash.b, bodyOf(frozen).flash.r) << "pale blue";
+    session->run(20);
+    ASSERT_FALSE(feedback().numbers().empty());
+    for (const auto& n : feedback().numbers()) {
+        EXPECT_EQ(n.enemy, burning);
+        EXPECT_EQ(n.kind, hits::Kind::Fire);
+        EXPECT_EQ(n.value % 5, 0);
+    }
+}
+
 TEST_F(Feedback, TwoHundredEnemiesHitAtOnceShowNoMoreNumbersThanThereAreLabels) {
     std::vector<EnemyUnit*> many;
     for (int i = 0; i < 200; ++i) many.push_back(regularAt({-9.0f + static_cast<float>(i % 10) * 2.0f, 5.0f + (i / 10)}, 0, 3));

@@ -3,10 +3,12 @@
 #include "battle/CommonData.h"
 #include "codex/Codex.h"
 #include "enemies/AttackWaves.h"
+#include "feedback/Counters.h"
 #include "feedback/HitFeedback.h"
 #include "feedback/WavePreview.h"
 #include "lab/Lab.h"
 #include "report/BattleRecord.h"
+#include "report/BattleReport.h"
 
 namespace lab {
 
@@ -51,6 +53,12 @@ void addReportState(const Session& session, nlohmann::json& out) {
         out["hitFeedback"] = {{"numbers", numbers}, {"flashing", f->flashing()},
                               {"screenShake", f->screenShakeLeft()}};
     }
+    for (const auto& root : scene->roots()) {
+        if (const auto* report = root->getComponent<BattleReport>()) out["reportShown"] = report->shown();
+        if (const auto* hint = root->getComponent<MegaAttackHint>()) out["megaAttackHint"] = hint->showing();
+    }
+    if (GameObject* o = scene->findObject("Canvas/WaveOfAll/waveOfAllText"))
+        if (const auto* t = o->getComponent<TextLabel>()) out["waveOfAllText"] = t->text;
     for (const auto& root : scene->roots())
         if (const auto* codex = root->getComponent<Codex>()) {
             out["codex"] = {{"open", codex->isOpen()},

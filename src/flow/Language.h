@@ -1,6 +1,6 @@
 #pragma once
 // The three texts of a getter, chosen by the current language: 0 English, 1 Russian, any other
-// value Spanish (a stored value is never range-checked).
+// value Spanish (a value read from a file is brought into 0..2 first).
 #include <string>
 
 #include "battle/GameParams.h"

@@ -5,6 +5,7 @@
 #include "flow/Language.h"
 #include "flow/SaveAndLoad.h"
 #include "platform/Files.h"
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -63,10 +64,29 @@ void MapController::onStarted() {
 
     GameParams::isTutor = false;
     if (GameParams::firstEverLoadIsDone) play(gameMapBackgroundMusic);
+    showSaveNotice();
 }
 
 void MapController::frameUpdate() {
     if (isStoryPictureChangeOn) picturetTransparencyProcess();
+    if (_saveNoticeShown && (_saveNoticeLeft -= Time::deltaTime()) <= 0.0f) {
+        hideSaveNotice();
+        showSaveNotice();
+    }
+}
+
+void MapController::showSaveNotice() {
+    if (_saveNoticeShown || !saveNoticeObject) return;
+    _saveNoticeShown = SaveNotices::take();
+    if (!_saveNoticeShown) return;
+    if (saveNoticeText) saveNoticeText->text = SaveNotices::text(*_saveNoticeShown);
+    _saveNoticeLeft = kSaveNoticeSeconds;
+    setActive(saveNoticeObject, true);
+}
+
+void MapController::hideSaveNotice() {
+    _saveNoticeShown.reset();
+    setActive(saveNoticeObject, false);
 }
 
 void MapController::activateStoryPictures() {
@@ -186,6 +206,7 @@ void MapController::updateMenuText() {
     // Set even while hidden, so it is in the new language when it shows.
     if (comingSoonText) comingSoonText->text = getComingSoonText();
     if (mapNameText) mapNameText->text = getMapName();
+    if (_saveNoticeShown && saveNoticeText) saveNoticeText->text = SaveNotices::text(*_saveNoticeShown);
     if (SaveAndLoad::instance) SaveAndLoad::instance->savePlayerPrefs();
 }
 
@@ -193,6 +214,7 @@ void MapController::updateStoryText(bool languageChange) {
     int step = storyStep;
     if (languageChange) {
         if (storylanguageDropdown) GameParams::language = storylanguageDropdown->value();
+        if (_saveNoticeShown && saveNoticeText) saveNoticeText->text = SaveNotices::text(*_saveNoticeShown);
         if (SaveAndLoad::instance) SaveAndLoad::instance->savePlayerPrefs();
         // The line on screen is the one of the step performed last.
         step = storyStep > 0 ? storyStep - 1 : 0;

@@ -3,10 +3,12 @@
 // that may be played (the next one marked), the title, a language selector, the tutorial and
 // community-chat buttons, and "Update soon..." once every sub-location is won. The story is
 // fourteen steps of two cross-fading picture layers and a text line; its fifteenth press starts
-// the tutorial battle.
+// the tutorial battle. Over both, a plate tells the player about the save files (SaveNotices).
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "flow/SaveNotices.h"
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/UI.h"
@@ -44,6 +46,10 @@ public:
     AudioSource* evilStoryMusic = nullptr;
     AudioSource* peopleScreamStoryMusic = nullptr;
     AudioSource* mostersScreamStoryMusic = nullptr;
+    // The save-file notice: its plate (over the map and the story) and its line.
+    GameObject* saveNoticeObject = nullptr;
+    TextLabel* saveNoticeText = nullptr;
+    static constexpr float kSaveNoticeSeconds = 8.0f;  // game seconds each notice stays
 
     MapController() = default;
     MapController(const MapController& other) = default;
@@ -60,6 +66,9 @@ public:
     void updateMenuText();
     void updateStoryText(bool languageChange);
     void discordButton();
+    // Shows the next notice waiting, unless one is shown; the next follows when it goes.
+    void showSaveNotice();
+    std::optional<SaveNotice> saveNoticeShown() const { return _saveNoticeShown; }
 
     std::string getMapName() const;
     std::string getComingSoonText() const;
@@ -77,4 +86,8 @@ private:
     // Sets picture `name` on a layer, swaps the layers' orders and starts the fade of the top one.
     void showStoryPicture(SpriteRenderer* layer, const std::string& name);
     void endStory();
+    void hideSaveNotice();
+
+    std::optional<SaveNotice> _saveNoticeShown;
+    float _saveNoticeLeft = 0.0f;
 };

@@ -1,13 +1,17 @@
 #include "flow/SaveAndLoad.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <set>
 
 #include "battle/GameParams.h"
 #include "flow/GameAnalitics.h"
 #include "flow/Loader.h"
 #include "flow/MapController.h"
-#include "platform/Files.h"
+#include "flow/SaveNotices.h"
 #include "platform/Scene.h"
+#include "scenes/MapLayout.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -113,6 +117,34 @@ void logEvent(const char* name) {
     if (GameAnalitics::instance) GameAnalitics::instance->LogEvent(name);
 }
 
+// The file layer ends lines at LF (dropping a CR before it); a lone CR ends one too.
+std::vector<std::string> splitAtCr(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        size_t start = 0;
+        for (;;) {
+            const size_t cr = line.find('\r', start);
+            out.push_back(line.substr(start, cr == std::string::npos ? std::string::npos : cr - start));
+            if (cr == std::string::npos) break;
+            start = cr + 1;
+        }
+    }
+    return out;
+}
+
+// Paths logged as unreadable, so a map that reads them again does not log them again.
+std::set<std::string> g_unreadableLogged;
+
+void logLine(const std::string& text) { std::fprintf(stderr, "orvel: %s\n", text.c_str()); }
+
+// The data folder is there, or the player learns once that nothing will be saved.
+bool haveDataFolder() {
+    if (!files::persistentDataPath().empty()) return true;
+    if (SaveNotices::raise(SaveNotice::NotSaving))
+        logLine("no data folder (" + files::dataFolderProblem() + "): the game plays without saving");
+    return false;
+}
+
 }  // namespace
 
 SaveAndLoad::~SaveAndLoad() {
@@ -173,44 +205,82 @@ std::optional<bool> SaveAndLoad::parseBool(const std::string& text) {
     return std::nullopt;
 }
 
-std::vector<std::string> SaveAndLoad::readLines(const std::string& path) {
-    // The file layer ends lines at LF (dropping a CR before it); a lone CR ends one too.
-    std::vector<std::string> out;
-    for (const std::string& line : files::readAllLines(path)) {
-        size_t start = 0;
-        for (;;) {
-            const size_t cr = line.find('\r', start);
-            out.push_back(line.substr(start, cr == std::string::npos ? std::string::npos : cr - start));
-            if (cr == std::string::npos) break;
-            start = cr + 1;
-        }
+files::ReadResult SaveAndLoad::readFile(const std::string& path) {
+    files::ReadResult file = files::readTextFile(path);
+    if (file.status == files::ReadStatus::Unreadable) {
+        if (g_unreadableLogged.insert(path).second)
+            logLine("cannot read " + path + " (" + file.problem + "); it is left as it is and not written this run");
+        SaveNotices::raise(SaveNotice::Unreadable);
+        return file;
     }
-    return out;
+    g_unreadableLogged.erase(path);
+    file.lines = splitAtCr(file.lines);
+    return file;
 }
 
-std::string SaveAndLoad::dataFilePath() const { return files::persistentDataPath() + "/" + fileName + ".art"; }
-std::string SaveAndLoad::prefFilePath() const { return files::persistentDataPath() + "/" + fileNamePref + ".art"; }
+std::vector<std::string> SaveAndLoad::readLines(const std::string& path) { return splitAtCr(files::readAllLines(path)); }
+
+bool SaveAndLoad::writeFile(const std::string& path, const std::vector<std::string>& lines) {
+    if (!haveDataFolder()) return false;
+    std::string problem;
+    if (files::writeAllLines(path, lines, &problem)) return true;
+    logLine("could not save " + path + ": " + problem);
+    SaveNotices::raise(SaveNotice::SaveFailed);
+    return false;
+}
+
+int SaveAndLoad::lastSubLocationProgress() { return static_cast<int>(scenes::map::kVillages.size()); }
+
+std::string SaveAndLoad::dataFilePath() const {
+    const std::string folder = files::persistentDataPath();
+    return folder.empty() ? std::string() : folder + "/" + fileName + ".art";
+}
+
+std::string SaveAndLoad::prefFilePath() const {
+    const std::string folder = files::persistentDataPath();
+    return folder.empty() ? std::string() : folder + "/" + fileNamePref + ".art";
+}
 
 bool SaveAndLoad::saveGameData() {
-    return files::writeAllLines(dataFilePath(),
-                                {Crypt("achievedLocationStatic " + std::to_string(GameParams::achievedLocationStatic)),
-                                 Crypt("achievedSubLocationStatic " + std::to_string(GameParams::achievedSubLocationStatic)),
-                                 Crypt("firstEverLoadIsDone " + boolText(GameParams::firstEverLoadIsDone))});
+    if (keepDataFile) return false;
+    return writeFile(dataFilePath(),
+                     {Crypt("achievedLocationStatic " + std::to_string(GameParams::achievedLocationStatic)),
+                      Crypt("achievedSubLocationStatic " + std::to_string(GameParams::achievedSubLocationStatic)),
+                      Crypt("firstEverLoadIsDone " + boolText(GameParams::firstEverLoadIsDone))});
 }
 
 bool SaveAndLoad::savePlayerPrefs() {
-    return files::writeAllLines(prefFilePath(), {Crypt("language " + std::to_string(GameParams::language))});
+    if (keepPrefFile) return false;
+    return writeFile(prefFilePath(), {Crypt("language " + std::to_string(GameParams::language))});
 }
 
-void SaveAndLoad::LoadSavedDataFromFile() {
-    const std::vector<std::string> lines = readLines(dataFilePath());
-    if (auto v = parseInt(getSavedValue(lines, "achievedLocationStatic"))) GameParams::achievedLocationStatic = *v;
-    if (auto v = parseInt(getSavedValue(lines, "achievedSubLocationStatic"))) GameParams::achievedSubLocationStatic = *v;
+files::ReadStatus SaveAndLoad::LoadSavedDataFromFile() {
+    const files::ReadResult file = readFile(dataFilePath());
+    keepDataFile = file.status == files::ReadStatus::Unreadable;
+    if (file.status != files::ReadStatus::Read) return file.status;
+    const std::vector<std::string>& lines = file.lines;
+    // Values beyond what the game has would hide every village or show no map at all.
+    if (auto v = parseInt(getSavedValue(lines, "achievedLocationStatic")))
+        GameParams::achievedLocationStatic = std::clamp(*v, 0, kLastLocation);
+    if (auto v = parseInt(getSavedValue(lines, "achievedSubLocationStatic")))
+        GameParams::achievedSubLocationStatic = std::clamp(*v, 0, lastSubLocationProgress());
     if (auto v = parseBool(getSavedValue(lines, "firstEverLoadIsDone"))) GameParams::firstEverLoadIsDone = *v;
+    return file.status;
 }
 
-void SaveAndLoad::LoadPrefsFromFile() {
-    if (auto v = parseInt(getSavedValue(readLines(prefFilePath()), "language"))) GameParams::language = *v;
+files::ReadStatus SaveAndLoad::LoadPrefsFromFile() {
+    const files::ReadResult file = readFile(prefFilePath());
+    keepPrefFile = file.status == files::ReadStatus::Unreadable;
+    if (file.status != files::ReadStatus::Read) return file.status;
+    if (auto v = parseInt(getSavedValue(file.lines, "language"))) GameParams::language = std::clamp(*v, 0, kLastLanguage);
+    return file.status;
+}
+
+void SaveAndLoad::resetForNewRun() {
+    keepDataFile = false;
+    keepPrefFile = false;
+    g_unreadableLogged.clear();
+    SaveNotices::resetForNewRun();
 }
 
 void SaveAndLoad::loadTutorGameInFirstEverLoad() {
@@ -224,12 +294,10 @@ void SaveAndLoad::loadTutorGameInFirstEverLoad() {
 void SaveAndLoad::onCreated() {
     instance = this;
     if (!loadsOnCreated) return;
-    if (files::exists(prefFilePath())) LoadPrefsFromFile();
-    else GameParams::language = 0;
-    if (files::exists(dataFilePath())) {
-        LoadSavedDataFromFile();
-        return;
-    }
+    haveDataFolder();
+    if (LoadPrefsFromFile() == files::ReadStatus::Missing) GameParams::language = 0;
+    // A data file there in any form, read or not, means this is not the first run.
+    if (LoadSavedDataFromFile() != files::ReadStatus::Missing) return;
     // The first run: the story covers the map. Only a map controller of this scene can show it.
     if (!GameParams::firstEverLoadIsDone && MapController::instance && MapController::instance->scene() == scene())
         MapController::instance->activateStoryPictures();

@@ -1,13 +1,16 @@
 #pragma once
 // The two small files of the persistent data folder: the data file (progress and the first-run
 // flag) and the preference file (the language). One "key value" record per line, every UTF-16
-// code unit of a record XOR-ed with kCryptMask. Reading never fails loudly: what parses is used,
-// anything else leaves the value in memory as it was.
+// code unit of a record XOR-ed with kCryptMask. Reading never fails loudly: what parses is used
+// (brought into the range the game has), anything else leaves the value in memory as it was. A
+// file that is there but cannot be read is never written over for the rest of the run; a save
+// that fails is logged on stderr and the player told once (SaveNotices).
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Object.h"
 
 class SaveAndLoad : public ComponentT<SaveAndLoad> {
@@ -20,6 +23,16 @@ public:
     // of them lands on a printable, non-space ASCII character), so a scrambled record is one
     // non-blank line.
     static constexpr std::uint16_t kCryptMask = 0x1F;
+
+    // One location exists; progress counts the villages of the map won, 0 to all of them.
+    static constexpr int kLastLocation = 0;
+    static int lastSubLocationProgress();
+    static constexpr int kLastLanguage = 2;
+
+    // Per file, for the rest of the run, set by each read: the file is there but could not be
+    // read, so it is left as it is and never written over (its progress is not lost).
+    static inline bool keepDataFile = false;
+    static inline bool keepPrefFile = false;
 
     const std::string fileName = "SaveData";
     const std::string fileNamePref = "PrefData";
@@ -36,23 +49,35 @@ public:
     // The value of the last record whose key is `pattern` among raw (scrambled) lines; "" if none.
     static std::string getSavedValue(const std::vector<std::string>& lines, const std::string& pattern);
 
-    // Both return false when the file could not be written; the previous file then stays whole.
+    // Both return false when the file was not written (kept, no data folder, or the write failed);
+    // the previous file then stays whole.
     bool saveGameData();
     bool savePlayerPrefs();
-    void LoadSavedDataFromFile();
-    void LoadPrefsFromFile();
+    // What the read found; only a file that was read changes the values.
+    files::ReadStatus LoadSavedDataFromFile();
+    files::ReadStatus LoadPrefsFromFile();
     void loadTutorGameInFirstEverLoad();
 
     void onCreated() override;
     void onQuit() override;
 
+    // Empty when there is no data folder.
     std::string dataFilePath() const;
     std::string prefFilePath() const;
+
+    // Back to a fresh program start: no file kept, no notice given.
+    static void resetForNewRun();
 
     // Value parsing: a decimal int (optional sign, surrounding white space); "True"/"False" in
     // any letter case (surrounding white space). Nothing when the text does not parse.
     static std::optional<int> parseInt(const std::string& text);
     static std::optional<bool> parseBool(const std::string& text);
-    // A file's lines with any of LF, CR or CR LF as the line end.
+    // A file's lines with any of LF, CR or CR LF as the line end (empty unless it was read);
+    // nothing is logged or noticed.
     static std::vector<std::string> readLines(const std::string& path);
+    // The same with what the read found, as the game reads: an Unreadable file is logged (once
+    // per path while it stays so) and noticed. Our own files (Settings.art) read through it too.
+    static files::ReadResult readFile(const std::string& path);
+    // Writes records to a file of the data folder: false, logged and noticed, when it cannot.
+    static bool writeFile(const std::string& path, const std::vector<std::string>& lines);
 };

@@ -10,6 +10,7 @@
 #include "battle/GameParams.h"
 #include "enemies/AttackWaves.h"
 #include "flow/Loader.h"
+#include "flow/SaveAndLoad.h"
 #include "pause/PauseController.h"
 #include "platform/Analytics.h"
 #include "platform/Files.h"
@@ -44,7 +45,9 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
         _dataDir = makeTempDir();
         _ownDataDir = true;
     } else {
-        std::filesystem::create_directories(_dataDir);
+        // A folder that cannot be made leaves the game without one: it plays without saving.
+        std::error_code ec;
+        std::filesystem::create_directories(_dataDir, ec);
     }
     AppOptions a;
     a.headless = true;
@@ -58,6 +61,7 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
     browser::setHandler([](const std::string&) { return true; });
 
     GameParams::resetForNewRun();
+    SaveAndLoad::resetForNewRun();
     Loader::onLoaderCallback = nullptr;  // a previous session's loading screen is gone
     GameParams::locationStatic = 0;
     GameParams::subLocationStatic = options.sub;

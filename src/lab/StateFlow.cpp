@@ -5,6 +5,7 @@
 #include "flow/LoaderCallback.h"
 #include "flow/MapController.h"
 #include "flow/SaveAndLoad.h"
+#include "flow/SaveNotices.h"
 #include "lab/Lab.h"
 #include "platform/Files.h"
 #include "platform/Scene.h"
@@ -53,6 +54,9 @@ nlohmann::json mapState(const MapController& mc) {
     }
     m["subLocationPointsOnMap"] = points;
     m["comingSoon"] = {{"active", active(mc.comingSoonTextObject)}, {"text", textOf(mc.comingSoonText)}};
+    m["saveNotice"] = {{"active", active(mc.saveNoticeObject)},
+                       {"notice", mc.saveNoticeShown() ? SaveNotices::name(*mc.saveNoticeShown()) : ""},
+                       {"text", active(mc.saveNoticeObject) ? textOf(mc.saveNoticeText) : std::string()}};
 
     nlohmann::json s;
     s["storyCanvas"] = active(mc.storyCanvas);
@@ -73,9 +77,12 @@ nlohmann::json mapState(const MapController& mc) {
     return m;
 }
 
-// The unscrambled records of a save file, as the game reads them (blank lines skipped).
-nlohmann::json saveFile(const std::string& path) {
-    nlohmann::json j = {{"path", path}, {"exists", files::exists(path)}};
+// The unscrambled records of a save file, as the game reads them (blank lines skipped), what a
+// read finds there now, and whether the game leaves the file alone this run.
+nlohmann::json saveFile(const std::string& path, bool kept) {
+    const files::ReadResult file = files::readTextFile(path);
+    nlohmann::json j = {{"path", path}, {"exists", files::exists(path)}, {"read", files::toString(file.status)}, {"kept", kept}};
+    if (!file.problem.empty()) j["problem"] = file.problem;
     auto records = nlohmann::json::array();
     for (const std::string& raw : SaveAndLoad::readLines(path))
         if (raw.find_first_not_of(" \t\r\n\v\f") != std::string::npos) records.push_back(SaveAndLoad::Crypt(raw));
@@ -116,7 +123,14 @@ void addFlowState(const Session& session, nlohmann::json& out) {
             break;
         }
     const SaveAndLoad names;
-    out["saveFiles"] = {{"data", saveFile(names.dataFilePath())}, {"pref", saveFile(names.prefFilePath())}};
+    out["saveFiles"] = {{"data", saveFile(names.dataFilePath(), SaveAndLoad::keepDataFile)},
+                        {"pref", saveFile(names.prefFilePath(), SaveAndLoad::keepPrefFile)},
+                        {"folder", files::persistentDataPath()},
+                        {"folderProblem", files::dataFolderProblem()}};
+    auto raised = nlohmann::json::array();
+    for (SaveNotice n : SaveNotices::kAll)
+        if (SaveNotices::raised(n)) raised.push_back(SaveNotices::name(n));
+    out["saveNotices"] = {{"raised", raised}, {"waiting", SaveNotices::pending()}};
 }
 
 }  // namespace lab

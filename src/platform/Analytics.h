@@ -21,10 +21,14 @@ public:
     static void setCurrent(std::shared_ptr<AnalyticsService> s);
 };
 
-// Appends {"event": name, "time": seconds} lines to <data folder>/analytics.jsonl. The check
-// fails (status 1) when the folder cannot be written.
+// Appends {"event": name, "time": seconds} lines to <data folder>/analytics.jsonl. A line that
+// would carry the file past kMaxLogBytes first moves it to analytics.1.jsonl (replacing the one
+// before), so the log never takes more than twice that. The check fails (status 1) when the
+// folder cannot be written or the log is not a regular file; neither ever blocks or follows a link.
 class LocalAnalytics : public AnalyticsService {
 public:
+    static constexpr long kMaxLogBytes = 1 << 20;
+
     explicit LocalAnalytics(std::string dataFolder);
     // Waits for checks still running: their answers may call back into this service.
     ~LocalAnalytics() override;
@@ -32,9 +36,11 @@ public:
     void* defaultApp() override { return this; }
     void logEvent(const std::string& name) override;
     const std::string& path() const { return _path; }
+    const std::string& previousPath() const { return _previousPath; }
 
 private:
     std::string _path;
+    std::string _previousPath;
     std::mutex _m;
     std::vector<std::thread> _checks;
 };

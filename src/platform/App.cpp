@@ -40,7 +40,8 @@ App::App(AppOptions options) : _options(std::move(options)), _press(std::make_un
                      ? static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
                      : _options.seed);
     if (!_options.dataDir.empty()) files::setPersistentDataPath(_options.dataDir);
-    if (_options.analyticsMode == "local")
+    // Without a data folder the log goes nowhere, never into the folder the program started from.
+    if (_options.analyticsMode == "local" && !files::persistentDataPath().empty())
         AnalyticsService::setCurrent(std::make_shared<LocalAnalytics>(files::persistentDataPath()));
     else if (_options.analyticsMode == "memory")
         AnalyticsService::setCurrent(std::make_shared<RecordingAnalytics>());
@@ -194,6 +195,10 @@ void App::quit() {
 }
 
 WindowPlacement App::windowPlacement() const { return _renderer ? _renderer->placement() : WindowPlacement{}; }
+
+bool App::showErrorBox(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
 
 bool App::saveScreenshot(const std::string& pngPath) {
     Scene* s = _scenes.activeScene();

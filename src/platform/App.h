@@ -45,6 +45,9 @@ public:
     // Ends the app: onQuit of the active scene's components, once.
     void quit();
 
+    // A message box before (or without) a window; false where none can be shown (no display).
+    static bool showErrorBox(const std::string& title, const std::string& text);
+
     // Draws the active scene into a PNG (an offscreen renderer when headless).
     bool saveScreenshot(const std::string& pngPath);
     Renderer* renderer() { return _renderer.get(); }

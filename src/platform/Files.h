@@ -1,20 +1,80 @@
 #pragma once
-// The persistent data folder and small text files; the system browser.
+// The persistent data folder and small text files; the lock that keeps one game per folder; the
+// system browser. Reads never block and never follow a link; a write goes to a temporary file of
+// its own that replaces the file only when complete, so a file is always one writer's whole file.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace files {
-// SDL's pref path for the game, unless a folder was set (tests and the lab pass their own).
+
+// The persistent data folder, made when missing: the folder set, else SDL's pref path. Empty
+// when it cannot be made (dataFolderProblem() says why): then nothing is written anywhere, in
+// particular not into the folder the program was started from.
 std::string persistentDataPath();
+std::string dataFolderProblem();
+// Tests and the lab pass their own folder; "" goes back to SDL's pref path.
 void setPersistentDataPath(std::string dir);
 std::string join(const std::string& dir, const std::string& name);
+// Anything is at the path, a dangling link included.
 bool exists(const std::string& path);
-// Every line of a text file, without line ends; empty when it cannot be read.
+
+// Save, preference and settings files are a few lines; a larger file is not read at all.
+constexpr size_t kMaxReadBytes = 1 << 20;
+
+enum class ReadStatus {
+    Missing,     // nothing there (or a folder on the way is missing)
+    Read,        // a regular file of at most kMaxReadBytes, read whole
+    Unreadable,  // something is there that was not read: no permission, too large, not a
+                 // regular file (a folder, a fifo, a device, a link)
+};
+const char* toString(ReadStatus status);
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    // Read: the lines without their ends (LF, or CR LF); a leading UTF-8 byte-order mark is
+    // skipped. Empty otherwise.
+    std::vector<std::string> lines;
+    std::string problem;  // Unreadable: why, for the log
+};
+ReadResult readTextFile(const std::string& path);
+// The lines of a file that could be read; empty otherwise.
 std::vector<std::string> readAllLines(const std::string& path);
-// Writes the lines to a temporary file beside `path`, flushes and syncs it, renames it over
-// `path` and syncs the folder: the old file stays whole until the new one is complete.
-bool writeAllLines(const std::string& path, const std::vector<std::string>& lines);
+
+// Writes the lines to a temporary file beside `path` (a fresh name, created exclusively, never
+// through a link), flushes and syncs it, renames it over `path` and syncs the folder: the old
+// file stays whole until the new one is complete. Temporary files that writers killed mid-save
+// left behind are removed. On failure `problem` gets the reason (strerror) and nothing changed.
+bool writeAllLines(const std::string& path, const std::vector<std::string>& lines, std::string* problem = nullptr);
+
+// A lock file in the data folder, held while the player's program runs, so a second copy on the
+// same folder can tell and stop. The kernel drops the lock when its holder dies, so the file a
+// killed copy leaves never blocks the next one. Tests and the lab do not take it.
+class FolderLock {
+public:
+    enum class Result { Taken, HeldByAnother, Failed };
+    static constexpr const char* kFileName = "orvel.lock";
+
+    FolderLock() = default;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    // Failed: the lock file could not be opened or locked for another reason (`problem()`);
+    // the game may still run.
+    Result acquire(const std::string& folder);
+    void release();
+    bool held() const { return _fd >= 0; }
+    const std::string& path() const { return _path; }
+    const std::string& problem() const { return _problem; }
+
+private:
+    int _fd = -1;
+    std::string _path;
+    std::string _problem;
+};
+
 }  // namespace files
 
 namespace browser {

@@ -1,8 +1,8 @@
 // The world map as an editor would have set it up: the camera over a 24 x 52 picture whose lower
 // edge is y = 0 (so the story ignores presses in the top 15 units, where its selector sits), the
 // map controller with its picture and music, three village points, the map's interface, the
-// story's layers, interface and particles, and the save component last: its creation may start
-// the story, which switches objects created before it.
+// story's layers, interface and particles, the save-file notice over both, and the save
+// component last: its creation may start the story, which switches objects created before it.
 #include "flow/GameAnalitics.h"
 #include "flow/MapController.h"
 #include "flow/SaveAndLoad.h"
@@ -23,6 +23,7 @@ namespace {
 
 const Color kTitle{1.0f, 0.93f, 0.72f, 1.0f};
 const Color kStoryLine{1.0f, 0.97f, 0.9f, 1.0f};
+const Color kNoticeLine{1.0f, 0.86f, 0.62f, 1.0f};
 void buildPoints(Scene& scene, MapController* mc) {
     for (int sub = 0; sub < static_cast<int>(map::kVillages.size()); ++sub) {
         const Vec2 at = map::kVillages[static_cast<size_t>(sub)];
@@ -154,6 +155,16 @@ void buildStory(Scene& scene, MapController* mc) {
     canvas->setActive(false);
 }
 
+// A plate above the lower buttons and the story's line, clear of the villages; it lets presses
+// through to the map.
+void buildSaveNotice(Scene& scene, MapController* mc) {
+    GameObject* canvas = makeCanvas(scene, "saveNoticeCanvas", 3);
+    Image* plate = uiImage(canvas, "saveNotice", "map_plate", kBottom, {0.5f, 0.0f}, {0, 254}, {1000, 170});
+    mc->saveNoticeObject = plate->gameObject();
+    mc->saveNoticeText = uiText(plate->gameObject(), "saveNoticeText", "", 42, kCenter, kCenter, {0, 0}, {900, 140}, kNoticeLine);
+    mc->saveNoticeObject->setActive(false);
+}
+
 }  // namespace
 
 void buildMap(Scene& scene) {
@@ -189,6 +200,7 @@ void buildMap(Scene& scene) {
     buildGameCanvas(scene, mc);
     buildCodex(scene, mc->gameCanvas);
     buildStory(scene, mc);
+    buildSaveNotice(scene, mc);
 
     scene.createObject("SaveAndLoad")->addComponent<SaveAndLoad>();
 }

@@ -52,8 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
     Map, MapByProgress,
     ::testing::Values(ProgressCase{0, "00", {true, false, false}, 0, false}, ProgressCase{1, "01", {true, true, false}, 1, false},
                       ProgressCase{2, "02", {true, true, true}, 2, false}, ProgressCase{3, "03", {true, true, true}, -1, true},
-                      // Values the game never writes: all points beyond 2, none marked below 0.
-                      ProgressCase{5, "", {true, true, true}, -1, true}, ProgressCase{-1, "", {false, false, false}, -1, false}),
+                      // Values the game never writes are read as the nearest it does.
+                      ProgressCase{5, "03", {true, true, true}, -1, true}, ProgressCase{99, "03", {true, true, true}, -1, true},
+                      ProgressCase{-1, "00", {true, false, false}, 0, false}),
     [](const auto& info) { return "progress" + std::to_string(info.index); });
 
 TEST(Map, ADataFileWithTheFirstRunUnfinishedShowsNoStoryAndKeepsTheFlag) {

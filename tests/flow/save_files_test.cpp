@@ -2,6 +2,8 @@
 // empty, binary, cut short, enormous, repeated, unknown, unparsable or scrambled with another
 // mask. What parses is used; everything else leaves the value in memory as it was.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cctype>
 
@@ -17,8 +19,12 @@ protected:
     void SetUp() override {
         files::setPersistentDataPath(dir.path.string());
         GameParams::resetForNewRun();
+        SaveAndLoad::resetForNewRun();
     }
-    void TearDown() override { GameParams::resetForNewRun(); }
+    void TearDown() override {
+        GameParams::resetForNewRun();
+        SaveAndLoad::resetForNewRun();
+    }
     // Values in memory before a load, none of them a default, so a field left alone shows.
     static void presetMemory() {
         GameParams::achievedLocationStatic = 7;
@@ -64,7 +70,7 @@ TEST_F(SaveFiles, WritingThenReadingRestoresExactlyTheValues) {
         bool done;
         int language;
     };
-    for (const Values v : {Values{0, 0, false, 0}, Values{0, 3, true, 2}, Values{-1, 2147483647, true, -2147483647 - 1}}) {
+    for (const Values v : {Values{0, 0, false, 0}, Values{0, 3, true, 2}, Values{0, 1, true, 1}}) {
         GameParams::achievedLocationStatic = v.location;
         GameParams::achievedSubLocationStatic = v.sub;
         GameParams::firstEverLoadIsDone = v.done;
@@ -101,40 +107,48 @@ std::vector<DataCase> dataCases() {
         {"blankLines", "\n   \n\t\r\n\n", 7, 8, true},
         {"whole", full, 0, 3, false},
         {"noFinalLineEnd", full.substr(0, full.size() - 1), 0, 3, false},
-        {"crLineEnds", scramble("achievedLocationStatic 1") + "\r" + scramble("achievedSubLocationStatic 2") + "\r", 1, 2, true},
-        {"crLfLineEnds", scramble("achievedLocationStatic 1") + "\r\n" + scramble("firstEverLoadIsDone false") + "\r\n", 1, 8,
+        {"crLineEnds", scramble("achievedLocationStatic 1") + "\r" + scramble("achievedSubLocationStatic 2") + "\r", 0, 2, true},
+        {"crLfLineEnds", scramble("achievedLocationStatic 1") + "\r\n" + scramble("firstEverLoadIsDone false") + "\r\n", 0, 8,
          false},
-        {"cutInsideTheSecondKey", rec("achievedLocationStatic 2") + scramble("achievedSubLoc"), 2, 8, true},
-        {"cutAfterAKey", rec("achievedLocationStatic 2") + scramble("achievedSubLocationStatic"), 2, 8, true},
+        {"cutInsideTheSecondKey", rec("achievedLocationStatic 2") + scramble("achievedSubLoc"), 0, 8, true},
+        {"cutAfterAKey", rec("achievedLocationStatic 2") + scramble("achievedSubLocationStatic"), 0, 8, true},
         {"repeatedTakesTheLast", rec("achievedSubLocationStatic 1") + rec("achievedSubLocationStatic 2"), 7, 2, true},
         {"lastRepeatUnparsable", rec("achievedSubLocationStatic 1") + rec("achievedSubLocationStatic one"), 7, 8, true},
-        {"unknownRecordsIgnored", rec("gold 900") + rec("achievedLocationStatic 1") + rec("achievedlocationstatic 5"), 1, 8, true},
+        {"unknownRecordsIgnored", rec("gold 900") + rec("achievedLocationStatic 1") + rec("achievedlocationstatic 5"), 0, 8, true},
         {"plainTextIsNotARecord", "achievedLocationStatic 1\nfirstEverLoadIsDone False\n", 7, 8, true},
         {"otherMask", scramble("achievedLocationStatic 1", 0x2A) + "\n" + scramble("firstEverLoadIsDone False", 0x2A) + "\n", 7,
          8, true},
         {"unparsableInts", rec("achievedLocationStatic 1.5") + rec("achievedSubLocationStatic 99999999999"), 7, 8, true},
         {"emptyValue", rec("achievedLocationStatic ") + rec("achievedSubLocationStatic 0x10"), 7, 8, true},
         {"twoNumbers", rec("achievedLocationStatic 1 2"), 7, 8, true},
-        {"whiteSpaceAndSigns", rec("achievedLocationStatic  12 ") + rec("achievedSubLocationStatic -3"), 12, -3, true},
-        {"plusSign", rec("achievedSubLocationStatic +4"), 7, 4, true},
-        {"intLimits", rec("achievedLocationStatic -2147483648") + rec("achievedSubLocationStatic 2147483648"), -2147483647 - 1, 8,
-         true},
+        // Values that parse are brought into the range of the content: one location, three villages.
+        {"whiteSpaceAndSigns", rec("achievedLocationStatic  12 ") + rec("achievedSubLocationStatic -3"), 0, 0, true},
+        {"plusSign", rec("achievedSubLocationStatic +2"), 7, 2, true},
+        {"beyondTheLastVillage", rec("achievedSubLocationStatic +4"), 7, 3, true},
+        {"intLimits", rec("achievedLocationStatic -2147483648") + rec("achievedSubLocationStatic 2147483648"), 0, 8, true},
         {"boolAnyCase", rec("firstEverLoadIsDone FALSE"), 7, 8, false},
         {"boolNotABool", rec("firstEverLoadIsDone 0"), 7, 8, true},
         {"keyAfterLeadingSpaces", rec("   achievedLocationStatic 4"), 7, 8, true},
         {"binary", binary, 7, 8, true},
         {"binaryThenRecord", binary + "\n" + rec("achievedSubLocationStatic 1"), 7, 1, true},
         {"badUtf8Value", rec("achievedSubLocationStatic 1") + scramble("achievedLocationStatic ") + "\xC3\x28\xFF\n", 7, 1, true},
-        {"enormousAfterTheRecords", full + big(3 << 20, 'q'), 0, 3, false},
+        // A file beyond the read cap is not read at all (and never written over, see save_faults).
+        {"enormousAfterTheRecords", full + big(3 << 20, 'q'), 7, 8, true},
         {"enormousBeforeTheRecords", big(3 << 20, 'q') + "\n" + full, 7, 8, true},
         {"enormousLines", big(200000, '\n') + full, 0, 3, false},
+        {"byteOrderMark", "\xEF\xBB\xBF" + full, 0, 3, false},
+        {"byteOrderMarkOnlyAtTheStart", rec("achievedLocationStatic 0") + "\xEF\xBB\xBF" + rec("achievedSubLocationStatic 1"), 0,
+         8, true},
     };
 }
 
 class DataFileCases : public ::testing::TestWithParam<DataCase> {
 protected:
     void SetUp() override { files::setPersistentDataPath(dir.path.string()); }
-    void TearDown() override { GameParams::resetForNewRun(); }
+    void TearDown() override {
+        GameParams::resetForNewRun();
+        SaveAndLoad::resetForNewRun();
+    }
     DataDir dir;
 };
 
@@ -154,12 +168,14 @@ TEST_P(DataFileCases, WhatParsesIsUsedAndTheRestIsLeftAsItWas) {
 INSTANTIATE_TEST_SUITE_P(SaveFiles, DataFileCases, ::testing::ValuesIn(dataCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveFiles, ThePreferenceFileKeepsAnyLanguageValueThatParses) {
+TEST_F(SaveFiles, ThePreferenceFileGivesAnyLanguageThatParsesWithinTheThree) {
     struct PrefCase {
         std::string bytes;
         int language;
     };
-    for (const PrefCase& c : {PrefCase{rec("language 1"), 1}, PrefCase{rec("language 7"), 7}, PrefCase{rec("language -1"), -1},
+    // Out of 0..2 a value is brought into it: 7 stays Spanish, -1 becomes English.
+    for (const PrefCase& c : {PrefCase{rec("language 1"), 1}, PrefCase{rec("language 7"), 2}, PrefCase{rec("language -1"), 0},
+                              PrefCase{"\xEF\xBB\xBF" + rec("language 1"), 1},
                               PrefCase{rec("language Spanish"), 5}, PrefCase{rec("language"), 5}, PrefCase{"", 5},
                               PrefCase{rec("language 2") + rec("language 0"), 0},
                               PrefCase{scramble("language 1", 0x1E) + "\n", 5}}) {
@@ -174,12 +190,20 @@ TEST_F(SaveFiles, AFileThatCannotBeReadLeavesTheValuesInMemory) {
     fs::create_directory(dir.data());
     fs::create_directory(dir.pref());
     presetMemory();
-    save.LoadSavedDataFromFile();
-    save.LoadPrefsFromFile();
+    EXPECT_EQ(save.LoadSavedDataFromFile(), files::ReadStatus::Unreadable);
+    EXPECT_EQ(save.LoadPrefsFromFile(), files::ReadStatus::Unreadable);
     EXPECT_EQ(GameParams::achievedLocationStatic, 7);
     EXPECT_EQ(GameParams::achievedSubLocationStatic, 8);
     EXPECT_TRUE(GameParams::firstEverLoadIsDone);
     EXPECT_EQ(GameParams::language, 5);
+    // Neither is written over while the run lasts; a file read again as missing may be written.
+    EXPECT_FALSE(save.saveGameData());
+    EXPECT_FALSE(save.savePlayerPrefs());
+    EXPECT_TRUE(fs::is_directory(dir.data()));
+    fs::remove(dir.pref());
+    EXPECT_EQ(save.LoadPrefsFromFile(), files::ReadStatus::Missing);
+    EXPECT_TRUE(save.savePlayerPrefs());
+    EXPECT_EQ(records(dir.pref()), std::vector<std::string>{"language 5"});
 }
 
 TEST_F(SaveFiles, AFailedWriteKeepsTheOldFileWholeAndTheValuesInMemory) {
@@ -188,16 +212,24 @@ TEST_F(SaveFiles, AFailedWriteKeepsTheOldFileWholeAndTheValuesInMemory) {
     ASSERT_TRUE(save.saveGameData());
     ASSERT_TRUE(save.savePlayerPrefs());
     const std::string oldData = readRaw(dir.data()), oldPref = readRaw(dir.pref());
-    // The temporary files cannot be made: their names are taken by folders.
-    fs::create_directory(dir.data() + ".tmp");
-    fs::create_directory(dir.pref() + ".tmp");
     presetMemory();
-    EXPECT_FALSE(save.saveGameData());
-    EXPECT_FALSE(save.savePlayerPrefs());
+    {
+        // A full disk: files may hold 4 bytes (root too is bound by it).
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const rlimit small{4, old.rlim_max};
+        auto* previous = ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_FALSE(save.saveGameData());
+        EXPECT_FALSE(save.savePlayerPrefs());
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, previous);
+    }
     EXPECT_EQ(readRaw(dir.data()), oldData);
     EXPECT_EQ(readRaw(dir.pref()), oldPref);
     EXPECT_EQ(GameParams::achievedSubLocationStatic, 8);
     EXPECT_EQ(GameParams::language, 5);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}), 2);
 }
 
 // A program start over damaged files: nothing crashes, the map opens, and a data file that

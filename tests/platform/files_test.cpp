@@ -1,9 +1,12 @@
 // The data folder's small text files: reads that never fail loudly, writes that never leave a
 // cut file, and the analytics backends.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -47,14 +50,25 @@ TEST_F(FilesTest, WriteThenReadGivesTheSameLinesAndLeavesNoTemporaryFile) {
 
 TEST_F(FilesTest, AFailedWriteKeepsThePreviousFileWhole) {
     ASSERT_TRUE(files::writeAllLines(path("a.art"), {"old 1", "old 2"}));
-    if (::geteuid() == 0) {
-        // Root ignores permissions: make the temporary name a folder so the write must fail.
-        fs::create_directory(path("a.art.tmp"));
-    } else {
-        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        // A full disk: files may hold 4 bytes (root too is bound by it).
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const rlimit small{4, old.rlim_max};
+        auto* previous = ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_FALSE(files::writeAllLines(path("a.art"), {"new and longer"}));
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, previous);
     }
-    EXPECT_FALSE(files::writeAllLines(path("a.art"), {"new"}));
+    if (::geteuid() != 0) {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(files::writeAllLines(path("a.art"), {"new"}));
+        fs::permissions(dir, fs::perms::owner_all);
+    }
     EXPECT_EQ(files::readAllLines(path("a.art")), (std::vector<std::string>{"old 1", "old 2"}));
+    // Nothing is left of the failed attempts.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
 }
 
 // Runs writeAllLines in a child process whose files may not grow past `limitBytes`; the child's
@@ -115,6 +129,141 @@ TEST_F(FilesTest, LocalAnalyticsAppendsJsonLinesAndFailsItsCheckOnAnUnusableFold
     bad.checkAndFixDependenciesAsync([&](int s) { badStatus = s; });
     for (int i = 0; i < 200 && badStatus < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_NE(badStatus, 0);
+}
+
+TEST_F(FilesTest, AReadTellsMissingReadAndUnreadableWithoutBlockingOrFollowingLinks) {
+    std::ofstream(path("small"), std::ios::binary) << "a 1\nb 2\n";
+    std::ofstream(path("at the cap"), std::ios::binary) << std::string(files::kMaxReadBytes - 1, 'x') << "\n";
+    std::ofstream(path("past the cap"), std::ios::binary) << std::string(files::kMaxReadBytes, 'x') << "\n";
+    std::ofstream(path("empty"), std::ios::binary);
+    fs::create_directory(path("folder"));
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0644), 0);
+    fs::create_symlink(path("small"), path("link"));
+    fs::create_symlink(path("nowhere"), path("dangling"));
+    struct Case {
+        const char* name;
+        files::ReadStatus status;
+        size_t lines;
+    };
+    using S = files::ReadStatus;
+    for (const Case& c : {Case{"small", S::Read, 2}, Case{"at the cap", S::Read, 1}, Case{"empty", S::Read, 0},
+                          Case{"missing", S::Missing, 0}, Case{"small/under a file", S::Missing, 0},
+                          Case{"past the cap", S::Unreadable, 0}, Case{"folder", S::Unreadable, 0},
+                          Case{"fifo", S::Unreadable, 0}, Case{"link", S::Unreadable, 0}, Case{"dangling", S::Unreadable, 0}}) {
+        const files::ReadResult r = files::readTextFile(path(c.name));
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.lines.size(), c.lines) << c.name;
+        EXPECT_EQ(r.problem.empty(), c.status != S::Unreadable) << c.name << ": " << r.problem;
+    }
+    EXPECT_TRUE(files::exists(path("dangling")));
+    if (::geteuid() != 0) {
+        fs::permissions(path("small"), fs::perms::none);
+        EXPECT_EQ(files::readTextFile(path("small")).status, S::Unreadable);
+    }
+}
+
+TEST_F(FilesTest, EveryWriteHasATemporaryFileOfItsOwnAndLeftoversOfKilledWritersGo) {
+    // What a writer killed mid-save leaves: a temporary file of a process that no longer runs.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string leftover = path("a.art." + std::to_string(gone) + ".0123456789abcdef.tmp");
+    const std::string fresh = path("a.art." + std::to_string(gone) + ".fedcba9876543210.tmp");
+    const std::string live = path("a.art." + std::to_string(::getppid()) + ".0123456789abcdef.tmp");
+    for (const auto& p : {leftover, fresh, live}) std::ofstream(p) << "half a sa";
+    const timespec old[2] = {{::time(nullptr) - 600, 0}, {::time(nullptr) - 600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, leftover.c_str(), old, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, live.c_str(), old, 0), 0);
+    fs::create_directory(path("a.art.tmp"));  // the old fixed name, taken by a folder
+    ASSERT_TRUE(files::writeAllLines(path("a.art"), {"whole"}));
+    EXPECT_EQ(files::readAllLines(path("a.art")), std::vector<std::string>{"whole"});
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(fresh)) << "a recent one may still be renamed by a writer we cannot see";
+    EXPECT_TRUE(fs::exists(live)) << "its writer runs";
+    EXPECT_TRUE(fs::is_directory(path("a.art.tmp")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 4);
+}
+
+TEST_F(FilesTest, TheFolderLockIsHeldByOneAtATimeAndADeadHolderBlocksNobody) {
+    using R = files::FolderLock::Result;
+    {
+        files::FolderLock first, second;
+        EXPECT_EQ(first.acquire(dir.string()), R::Taken);
+        EXPECT_EQ(second.acquire(dir.string()), R::HeldByAnother);
+        EXPECT_FALSE(second.held());
+        first.release();
+        EXPECT_EQ(second.acquire(dir.string()), R::Taken);
+    }
+    // A holder killed without releasing: the kernel drops its lock, the file stays.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        files::FolderLock lock;
+        const char ok = lock.acquire(dir.string()) == R::Taken ? 'y' : 'n';
+        if (::write(ready[1], &ok, 1) != 1) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y');
+    files::FolderLock mine;
+    EXPECT_EQ(mine.acquire(dir.string()), R::HeldByAnother);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(fs::exists(dir / files::FolderLock::kFileName));
+    EXPECT_EQ(mine.acquire(dir.string()), R::Taken);
+    EXPECT_EQ(files::readAllLines(mine.path()), std::vector<std::string>{std::to_string(::getpid())});
+    ::close(ready[0]);
+    ::close(ready[1]);
+    // A folder that is no folder cannot be locked, and says why.
+    files::FolderLock none;
+    EXPECT_EQ(none.acquire(path("no such folder")), R::Failed);
+    EXPECT_FALSE(none.problem().empty());
+}
+
+TEST_F(FilesTest, ALeadingByteOrderMarkIsSkippedOnceAndOnlyAtTheStart) {
+    std::ofstream(path("bom"), std::ios::binary) << "\xEF\xBB\xBF" << "a 1\n\xEF\xBB\xBF" << "b 2\n";
+    EXPECT_EQ(files::readAllLines(path("bom")), (std::vector<std::string>{"a 1", "\xEF\xBB\xBF" "b 2"}));
+    std::ofstream(path("bom only"), std::ios::binary) << "\xEF\xBB\xBF";
+    EXPECT_TRUE(files::readAllLines(path("bom only")).empty());
+}
+
+TEST_F(FilesTest, TheEventLogIsRotatedAtOneMebibyteKeepingOnePreviousFile) {
+    LocalAnalytics log(dir.string());
+    const std::string old = path("analytics.1.jsonl");
+    std::ofstream(log.path(), std::ios::binary) << std::string((1 << 20) - 10, 'x') << "\n";
+    log.logEvent("Merge");  // this line would carry the file past the cap: it becomes the previous one
+    EXPECT_EQ(fs::file_size(old), static_cast<uintmax_t>(1 << 20) - 9);
+    ASSERT_EQ(files::readAllLines(log.path()).size(), 1u);
+    EXPECT_NE(files::readAllLines(log.path())[0].find("Merge"), std::string::npos);
+    // A long run: the two files together never pass twice the cap.
+    for (int i = 0; i < 40000; ++i) log.logEvent("Hero_Summoned_With_A_Long_Name");
+    EXPECT_LE(fs::file_size(log.path()), static_cast<uintmax_t>(1 << 20));
+    EXPECT_LE(fs::file_size(old), static_cast<uintmax_t>(1 << 20));
+    EXPECT_GT(fs::file_size(old), static_cast<uintmax_t>(1 << 19));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);
+}
+
+TEST_F(FilesTest, AFifoAtTheEventLogNeitherHangsTheCheckNorTheLog) {
+    ASSERT_EQ(::mkfifo(path("analytics.jsonl").c_str(), 0644), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(10);
+        int status = -1;
+        {
+            LocalAnalytics log(dir.string());
+            log.checkAndFixDependenciesAsync([&](int s) { status = s; });
+            log.logEvent("Merge");
+        }
+        ::_exit(status == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "the check or the log hung on the fifo";
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "the check must fail on a fifo";
+    EXPECT_TRUE(fs::is_fifo(path("analytics.jsonl")));
 }
 
 }  // namespace

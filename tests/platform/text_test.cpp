@@ -10,6 +10,7 @@
 #include "battle/GameParams.h"
 #include "flow/LoaderCallback.h"
 #include "flow/MapController.h"
+#include "flow/SaveNotices.h"
 #include "pause/PauseTexts.h"
 #include "platform/Text.h"
 #include "codex/CodexTexts.h"
@@ -68,6 +69,8 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
             for (const auto& [name, text] : reportText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : codexText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : countersText::all()) out.emplace_back(name + in, text);
+            for (SaveNotice n : SaveNotices::kAll) out.emplace_back(std::string("save notice ") + SaveNotices::name(n) + in, SaveNotices::text(n));
+            out.emplace_back("alreadyRunningText" + in, SaveNotices::alreadyRunningText());
         }
         GameParams::language = saved;
     }
@@ -83,7 +86,7 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
 
 TEST(TextTest, DejaVuSansDrawsEveryCharacterOfEveryTextTheGameShows) {
     const auto texts = everyGameText();
-    ASSERT_GE(texts.size(), 3u * 24u);
+    ASSERT_GE(texts.size(), 3u * 28u);
     for (const auto& [name, text] : texts) {
         EXPECT_FALSE(text.empty()) << name;
         EXPECT_EQ(fonts::describe(fonts::missingGlyphs(text)), "") << name << ": " << text;

@@ -1,0 +1,403 @@
+// Save files under faults that used to lose progress or stop the game: files that exist but
+// cannot be read, two copies writing at once, links and folders planted at the temporary name,
+// values out of range, a data folder that cannot be made, failures nobody was told of.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+#include "FlowSession.h"
+#include "battle/GameController.h"
+#include "platform/Files.h"
+#include "platform/UI.h"
+
+namespace {
+
+using namespace flowtest;
+
+// The notice the map shows about the save files; "" while none is shown.
+std::string noticeOnMap(lab::Session& s) {
+    Scene* scene = s.scene();
+    GameObject* plate = scene ? scene->findObject("saveNoticeCanvas/saveNotice") : nullptr;
+    if (!plate || !plate->activeInHierarchy()) return "";
+    GameObject* text = plate->find("saveNoticeText");
+    const auto* label = text ? text->getComponent<TextLabel>() : nullptr;
+    return label ? label->text : "";
+}
+
+const char* const kUnreadable[3] = {"Saved progress could not be read. The file is left as it is.",
+                                    "Сохранённый прогресс не удалось прочитать. Файл оставлен как есть.",
+                                    "No se pudo leer el progreso guardado. El archivo se deja como está."};
+const char* const kNotSaving[3] = {"The data folder cannot be made: progress will not be saved.",
+                                   "Не удалось создать папку данных: прогресс не будет сохраняться.",
+                                   "No se puede crear la carpeta de datos: el progreso no se guardará."};
+const char* const kSaveFailed[3] = {"Progress could not be saved.", "Не удалось сохранить прогресс.",
+                                    "No se pudo guardar el progreso."};
+
+// What lies at a path, to tell whether anything replaced or changed it.
+std::string whatIsAt(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return "nothing";
+    if (S_ISLNK(st.st_mode)) return "link to " + fs::read_symlink(path).string();
+    if (S_ISDIR(st.st_mode)) return "folder";
+    if (S_ISFIFO(st.st_mode)) return "fifo";
+    const std::string bytes = readRaw(path);
+    return "file of " + std::to_string(bytes.size()) + " bytes, mode " + std::to_string(st.st_mode & 07777) + ": " +
+           bytes.substr(0, 200);
+}
+
+// Runs `body` in a child process and gives back what it returned, or "hung" when it did not end
+// within the time. `unprivileged`: the child drops root first (root reads any file).
+std::string inChild(const std::function<std::string()>& body, bool unprivileged = false, unsigned seconds = 30) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (unprivileged && ::geteuid() == 0) {
+            const gid_t nobody = 65534;
+            if (::setgroups(1, &nobody) != 0 || ::setgid(nobody) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        }
+        ::alarm(seconds);
+        const std::string out = body();
+        size_t done = 0;
+        while (done < out.size()) {
+            const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGALRM ? "hung" : "killed by signal " + std::to_string(WTERMSIG(status));
+    if (WEXITSTATUS(status) != 0) return "exit " + std::to_string(WEXITSTATUS(status));
+    return out;
+}
+
+// ---- Files that exist but cannot be read -----------------------------------------------------
+
+enum class Damage { TooLarge, Folder, Fifo, NoPermission, DanglingLink };
+
+struct UnreadableCase {
+    const char* name;
+    bool dataFile;  // else the preference file
+    Damage damage;
+};
+
+class UnreadableFiles : public ::testing::TestWithParam<UnreadableCase> {};
+
+// A player's files: progress 2 and the first run done, in Russian; then one of them damaged.
+TEST_P(UnreadableFiles, AreLeftAloneOnQuitWhileTheGamePlaysOnAndSaysSoOnceInThePlayersLanguage) {
+    const UnreadableCase& c = GetParam();
+    DataDir dir;
+    writeData(dir, 0, 2, true);
+    writePref(dir, 1);
+    const std::string path = c.dataFile ? dir.data() : dir.pref();
+    switch (c.damage) {
+    case Damage::TooLarge:
+        writeRaw(path, readRaw(path) + std::string(2 << 20, 'q'));
+        break;
+    case Damage::Folder:
+        fs::remove(path);
+        fs::create_directory(path);
+        break;
+    case Damage::Fifo:
+        fs::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        break;
+    case Damage::NoPermission:
+        fs::permissions(path, fs::perms::none);
+        break;
+    case Damage::DanglingLink:
+        fs::remove(path);
+        fs::create_symlink(dir.file("gone.art"), path);
+        break;
+    }
+    // The unprivileged child must be able to write the folder, as a player can.
+    fs::permissions(dir.path, fs::perms::all);
+    const std::string before = whatIsAt(path);
+
+    const std::string seen = inChild(
+        [&] {
+            auto s = startProgram(dir);
+            s->run(3);
+            std::string out = noticeOnMap(*s) + "|" + std::to_string(GameParams::achievedSubLocationStatic) + "|" +
+                              std::to_string(GameParams::language) + "|" +
+                              (map().storyCanvas->activeInHierarchy() ? "story" : "map");
+            s->app().quit();
+            return out;
+        },
+        c.damage == Damage::NoPermission);
+
+    EXPECT_EQ(whatIsAt(path), before);
+    const int language = c.dataFile ? 1 : 0;  // an unreadable preference file leaves English
+    const int progress = c.dataFile ? 0 : 2;  // an unreadable data file leaves the values of a start
+    EXPECT_EQ(seen, std::string(kUnreadable[language]) + "|" + std::to_string(progress) + "|" + std::to_string(language) +
+                        "|map");
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFaults, UnreadableFiles,
+                         ::testing::Values(UnreadableCase{"dataTooLarge", true, Damage::TooLarge},
+                                           UnreadableCase{"dataIsAFolder", true, Damage::Folder},
+                                           UnreadableCase{"dataIsAFifo", true, Damage::Fifo},
+                                           UnreadableCase{"dataNotPermitted", true, Damage::NoPermission},
+                                           UnreadableCase{"dataIsADanglingLink", true, Damage::DanglingLink},
+                                           UnreadableCase{"prefTooLarge", false, Damage::TooLarge},
+                                           UnreadableCase{"prefIsAFolder", false, Damage::Folder},
+                                           UnreadableCase{"prefIsAFifo", false, Damage::Fifo},
+                                           UnreadableCase{"prefNotPermitted", false, Damage::NoPermission}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFaults, AnUnreadableDataFileKeepsTheProgressWonThisRunAndIsNoticedOnlyOnce) {
+    DataDir dir;
+    writeData(dir, 0, 1, true);
+    writeRaw(dir.data(), readRaw(dir.data()) + std::string(2 << 20, 'q'));
+    const std::string before = whatIsAt(dir.data());
+    auto s = startProgram(dir);
+    EXPECT_EQ(noticeOnMap(*s), kUnreadable[0]);
+    tapWorld(*s, villageAt(0));
+    ASSERT_TRUE(runUntilScene(*s, scenes::kBattle));
+    s->run(2);
+    GameController::instance->EndGame(true);
+    s->run(1);
+    ASSERT_TRUE(s->press("backToMenu"));
+    ASSERT_TRUE(runUntilScene(*s, scenes::kMap));
+    s->run(2);
+    // The win counts in memory; the map read the file again and could not.
+    EXPECT_EQ(GameParams::achievedSubLocationStatic, 1);
+    EXPECT_EQ(map()._spriteRenderer->sprite->name(), "01");
+    EXPECT_EQ(noticeOnMap(*s), "");
+    s->app().quit();
+    EXPECT_EQ(whatIsAt(dir.data()), before);
+}
+
+// ---- Two copies of the game writing one folder ----------------------------------------------
+
+// A writer that saves its own values as fast as it can until killed; its files differ from the
+// other writer's in every record and in length.
+[[noreturn]] void saveForever(const std::string& folder, int sub, bool done) {
+    files::setPersistentDataPath(folder);
+    GameParams::achievedLocationStatic = 0;
+    GameParams::achievedSubLocationStatic = sub;
+    GameParams::firstEverLoadIsDone = done;
+    SaveAndLoad save;
+    for (;;) save.saveGameData();
+}
+
+std::string fileOf(int sub, bool done) {
+    return scramble("achievedLocationStatic 0") + "\n" + scramble("achievedSubLocationStatic " + std::to_string(sub)) +
+           "\n" + scramble(std::string("firstEverLoadIsDone ") + (done ? "True" : "False")) + "\n";
+}
+
+TEST(SaveFaults, TwoCopiesSavingAtOnceAndKilledMidSaveAlwaysLeaveTheWholeFileOfOne) {
+    DataDir dir;
+    SaveAndLoad::resetForNewRun();
+    const std::string a = fileOf(1, true), b = fileOf(2, false);
+    std::mt19937 rng(11);
+    int mixed = 0, rounds = 0;
+    std::string example;
+    for (; rounds < 60; ++rounds) {
+        pid_t writers[2];
+        writers[0] = ::fork();
+        if (writers[0] == 0) saveForever(dir.path.string(), 1, true);
+        writers[1] = ::fork();
+        if (writers[1] == 0) saveForever(dir.path.string(), 2, false);
+        // Read the file while both write, then kill both at some moment of a save.
+        for (int i = 0; i < 20; ++i) {
+            const std::string now = readRaw(dir.data());
+            if (!now.empty() && now != a && now != b && ++mixed == 1) example = now;
+        }
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 3000)(rng)));
+        for (pid_t w : writers) ::kill(w, SIGKILL);
+        for (pid_t w : writers) ::waitpid(w, nullptr, 0);
+        const std::string after = readRaw(dir.data());
+        if (after != a && after != b && ++mixed == 1) example = after;
+    }
+    EXPECT_EQ(mixed, 0) << "of " << rounds << " rounds; for example " << example.size() << " bytes: " << example;
+    // A third copy still saves, whatever the killed ones left behind.
+    GameParams::achievedSubLocationStatic = 3;
+    GameParams::firstEverLoadIsDone = false;
+    files::setPersistentDataPath(dir.path.string());
+    SaveAndLoad save;
+    EXPECT_TRUE(save.saveGameData());
+    EXPECT_EQ(readRaw(dir.data()), fileOf(3, false));
+    GameParams::resetForNewRun();
+}
+
+// ---- Unsafe paths ---------------------------------------------------------------------------
+
+TEST(SaveFaults, ALinkPlantedAtTheOldTemporaryNameIsNeverFollowed) {
+    DataDir dir;
+    GameParams::resetForNewRun();
+    SaveAndLoad::resetForNewRun();
+    files::setPersistentDataPath(dir.path.string());
+    writeRaw(dir.file("precious"), "keep me\n");
+    fs::create_symlink(dir.file("precious"), dir.data() + ".tmp");
+    fs::create_symlink(dir.file("precious"), dir.pref() + ".tmp");
+    GameParams::achievedSubLocationStatic = 2;
+    SaveAndLoad save;
+    EXPECT_TRUE(save.saveGameData());
+    EXPECT_TRUE(save.savePlayerPrefs());
+    EXPECT_EQ(readRaw(dir.file("precious")), "keep me\n");
+    EXPECT_EQ(readRaw(dir.data()), fileOf(2, false));
+    EXPECT_TRUE(fs::is_symlink(dir.data() + ".tmp"));
+    GameParams::resetForNewRun();
+}
+
+TEST(SaveFaults, AFolderLeftAtTheOldTemporaryNameNoLongerBlocksSaves) {
+    DataDir dir;
+    GameParams::resetForNewRun();
+    SaveAndLoad::resetForNewRun();
+    files::setPersistentDataPath(dir.path.string());
+    fs::create_directory(dir.data() + ".tmp");
+    fs::create_directory(dir.pref() + ".tmp");
+    GameParams::achievedSubLocationStatic = 1;
+    GameParams::language = 2;
+    SaveAndLoad save;
+    EXPECT_TRUE(save.saveGameData());
+    EXPECT_TRUE(save.savePlayerPrefs());
+    EXPECT_EQ(readRaw(dir.data()), fileOf(1, false));
+    EXPECT_EQ(records(dir.pref()), std::vector<std::string>{"language 2"});
+    GameParams::resetForNewRun();
+}
+
+TEST(SaveFaults, ALabDataFolderThatCannotBeMadePlaysWithoutSavingAndSaysSo) {
+    DataDir dir;
+    writeRaw(dir.file("a-file"), "not a folder\n");
+    const std::string folder = dir.file("a-file") + "/data";
+    Loader::onLoaderCallback = nullptr;
+    lab::Options o;
+    o.scene = "map";
+    o.dataDir = folder;
+    std::unique_ptr<lab::Session> s;
+    ASSERT_NO_THROW(s = std::make_unique<lab::Session>(o));
+    s->run(3);
+    EXPECT_EQ(noticeOnMap(*s), kNotSaving[0]);
+    s->app().quit();
+    EXPECT_EQ(readRaw(dir.file("a-file")), "not a folder\n");
+}
+
+// The player's program on a machine where its data folder cannot be made (its parent is a file):
+// it plays, tells the player, and writes nothing into the folder it was started from.
+TEST(SaveFaults, WithoutADataFolderTheProgramWritesNothingWhereItWasStarted) {
+    DataDir dir;
+    writeRaw(dir.file("blocker"), "a file where a folder should be\n");
+    fs::create_directory(dir.file("started-here"));
+    const std::string out = inChild([&] {
+        ::setenv("XDG_DATA_HOME", (dir.file("blocker") + "/share").c_str(), 1);
+        ::setenv("HOME", (dir.file("blocker") + "/home").c_str(), 1);
+        if (::chdir(dir.file("started-here").c_str()) != 0) return std::string("no chdir");
+        files::setPersistentDataPath("");
+        Loader::onLoaderCallback = nullptr;
+        GameParams::resetForNewRun();
+        SaveAndLoad::resetForNewRun();
+        AppOptions o;
+        o.headless = true;
+        o.analyticsMode = "local";
+        App app(o);
+        scenes::registerAll(app.scenes());
+        app.scenes().loadScene(scenes::kMap);
+        app.scenes().applyPendingLoad();
+        for (int i = 0; i < 3; ++i) app.runFrame();
+        std::string notice;
+        if (GameObject* p = app.scenes().activeScene()->findObject("saveNoticeCanvas/saveNotice"); p && p->activeInHierarchy())
+            notice = p->find("saveNoticeText")->getComponent<TextLabel>()->text;
+        // The story's end saves and starts the tutorial; quitting there saves the preferences.
+        app.quit();
+        return notice;
+    });
+    EXPECT_EQ(out, kNotSaving[0]);
+    EXPECT_TRUE(fs::is_empty(dir.file("started-here")));
+}
+
+// ---- Failures are told ----------------------------------------------------------------------
+
+TEST(SaveFaults, ASaveThatFailsIsLoggedWithItsReasonAndNoticedTheFirstTime) {
+    DataDir dir;
+    writeData(dir, 0, 1, true);
+    writePref(dir, 2);
+    auto s = startProgram(dir);
+    EXPECT_EQ(noticeOnMap(*s), "");
+    fs::remove_all(dir.path);  // the folder went away under the game
+    ::testing::internal::CaptureStderr();
+    map().languageDropdown->choose(1);
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(dir.pref()), std::string::npos) << log;
+    EXPECT_NE(log.find(std::strerror(ENOENT)), std::string::npos) << log;
+    EXPECT_EQ(noticeOnMap(*s), kSaveFailed[1]);
+    // It stays a few seconds, then goes, and a second failure is logged but not shown again.
+    s->run(60);
+    EXPECT_EQ(noticeOnMap(*s), kSaveFailed[1]);
+    s->run(600);
+    EXPECT_EQ(noticeOnMap(*s), "");
+    ::testing::internal::CaptureStderr();
+    map().languageDropdown->choose(2);
+    s->app().quit();
+    log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(dir.pref()), std::string::npos) << log;
+    EXPECT_NE(log.find(dir.data()), std::string::npos) << log;
+    EXPECT_EQ(noticeOnMap(*s), "");
+}
+
+TEST(SaveFaults, AFullDiskKeepsTheOldFileWholeAndTellsThePlayer) {
+    DataDir dir;
+    writeData(dir, 0, 1, true);
+    const std::string before = readRaw(dir.data());
+    auto s = startProgram(dir);
+    const std::string seen = inChild([&] {
+        // Files may hold 10 bytes: every write of a whole file fails as on a full disk.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{10, 10};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        GameParams::achievedSubLocationStatic = 2;
+        const bool saved = SaveAndLoad::instance->saveGameData();
+        return std::string(saved ? "saved" : "not saved") + "|" + noticeOnMap(*s);
+    });
+    EXPECT_EQ(seen, std::string("not saved|") + kSaveFailed[0]);
+    EXPECT_EQ(readRaw(dir.data()), before);
+}
+
+// ---- Values out of range --------------------------------------------------------------------
+
+TEST(SaveFaults, ValuesOutOfRangeAreBroughtIntoTheContentsRangeAndWrittenBackSo) {
+    struct Case {
+        int location, sub, language;
+        int wantSub, wantLanguage;
+        const char* picture;
+    };
+    for (const Case c : {Case{0, -1, -1, 0, 0, "00"}, Case{3, 99, 7, 3, 2, "03"}, Case{-5, 4, 3, 3, 2, "03"},
+                         Case{0, -2147483647 - 1, 2147483647, 0, 2, "00"}, Case{1, 2, 1, 2, 1, "02"}}) {
+        SCOPED_TRACE(std::to_string(c.location) + " " + std::to_string(c.sub) + " " + std::to_string(c.language));
+        DataDir dir;
+        writeData(dir, c.location, c.sub, true);
+        writePref(dir, c.language);
+        auto s = startProgram(dir);
+        EXPECT_EQ(GameParams::achievedLocationStatic, 0);
+        EXPECT_EQ(GameParams::achievedSubLocationStatic, c.wantSub);
+        EXPECT_EQ(GameParams::language, c.wantLanguage);
+        EXPECT_EQ(map()._spriteRenderer->sprite ? map()._spriteRenderer->sprite->name() : "", c.picture);
+        EXPECT_EQ(map().languageDropdown->value(), c.wantLanguage);
+        // The first village can always be played.
+        EXPECT_TRUE(map().subLocationPointsOnMap[0]->activeInHierarchy());
+        s->app().quit();
+        EXPECT_EQ(readRaw(dir.data()), fileOf(c.wantSub, true));
+        EXPECT_EQ(records(dir.pref()), std::vector<std::string>{"language " + std::to_string(c.wantLanguage)});
+    }
+}
+
+}  // namespace

@@ -1,10 +1,16 @@
 // The player's program: opens the game in a window, on the world map. It answers --help and
 // --version and takes no other options. Closing the window quits the app, which writes the save
-// files and the settings (onQuit), the window's placement among them.
+// files and the settings (onQuit), the window's placement among them. One copy plays per data
+// folder: a second one started on the same folder says so and quits with status 1.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "battle/GameParams.h"
+#include "flow/SaveAndLoad.h"
+#include "flow/SaveNotices.h"
 #include "platform/App.h"
+#include "platform/Files.h"
 #include "scenes/Scenes.h"
 #include "settings/Settings.h"
 
@@ -42,11 +48,34 @@ int answerOptions(int argc, char** argv, bool& start) {
     return 2;
 }
 
+// Takes the data folder's lock for the life of the program; false when another copy holds it,
+// after saying so on stderr and, where a window can open, in a box in the player's language.
+bool lockDataFolder(files::FolderLock& lock) {
+    const std::string folder = files::persistentDataPath();
+    if (folder.empty()) return true;  // no folder, nothing to share: the game plays without saving
+    const auto taken = lock.acquire(folder);
+    if (taken == files::FolderLock::Result::Failed)
+        std::fprintf(stderr, "orvel: cannot lock %s (%s); playing on without the lock\n", lock.path().c_str(),
+                     lock.problem().c_str());
+    if (taken != files::FolderLock::Result::HeldByAnother) return true;
+    std::fprintf(stderr, "orvel: the game is already running on the data folder %s (%s is locked); quitting\n",
+                 folder.c_str(), lock.path().c_str());
+    // Read quietly: the one line above is all the log.
+    const SaveAndLoad names;
+    if (auto v = SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(SaveAndLoad::readLines(names.prefFilePath()), "language")))
+        GameParams::language = std::clamp(*v, 0, SaveAndLoad::kLastLanguage);
+    App::showErrorBox("Orvel", SaveNotices::alreadyRunningText());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool start = false;
     if (const int status = answerOptions(argc, argv, start); !start) return status;
+
+    files::FolderLock lock;  // held until the program ends
+    if (!lockDataFolder(lock)) return 1;
 
     // The window opens where it stood last time, so the settings are read before it.
     Settings::load();

@@ -106,7 +106,8 @@ void addFlowState(const Session& session, nlohmann::json& out) {
                        {"musicVolume", Settings::values.musicVolume},
                        {"effectsVolume", Settings::values.effectsVolume},
                        {"damageNumbers", Settings::values.damageNumbers},
-                       {"loaded", Settings::loaded}};
+                       {"loaded", Settings::loaded},
+                       {"kept", Settings::keepFile}};
     if (const WindowPlacement& w = Settings::values.window; w.known)
         out["settings"]["window"] = {{"x", w.x}, {"y", w.y}, {"width", w.w}, {"height", w.h}, {"fullScreen", w.fullscreen}};
     else

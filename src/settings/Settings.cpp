@@ -51,16 +51,21 @@ void Settings::onCreated() {
 
 void Settings::onQuit() { save(); }
 
-std::string Settings::filePath() { return files::join(files::persistentDataPath(), std::string(kFileName) + ".art"); }
+std::string Settings::filePath() {
+    const std::string folder = files::persistentDataPath();
+    return folder.empty() ? std::string() : files::join(folder, std::string(kFileName) + ".art");
+}
 
 void Settings::load() {
     values = SettingsValues{};
     loaded = true;
-    if (!files::exists(filePath())) {
+    const files::ReadResult file = SaveAndLoad::readFile(filePath());
+    keepFile = file.status == files::ReadStatus::Unreadable;
+    if (file.status != files::ReadStatus::Read) {
         applyVolumes();
         return;
     }
-    const std::vector<std::string> lines = SaveAndLoad::readLines(filePath());
+    const std::vector<std::string>& lines = file.lines;
     if (auto v = SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(lines, "difficulty")); v && (*v == 0 || *v == 1))
         values.difficulty = static_cast<Difficulty>(*v);
     if (auto v = SaveAndLoad::parseBool(SaveAndLoad::getSavedValue(lines, "difficultyChosen")))
@@ -77,7 +82,7 @@ void Settings::load() {
 }
 
 bool Settings::save() {
-    if (!loaded) return false;
+    if (!loaded || keepFile) return false;
     std::vector<std::string> lines{
         record("difficulty", std::to_string(static_cast<int>(values.difficulty))),
         record("difficultyChosen", boolText(values.difficultyChosen)),
@@ -93,12 +98,13 @@ bool Settings::save() {
         lines.push_back(record("windowHeight", std::to_string(w.h)));
         lines.push_back(record("windowFullScreen", boolText(w.fullscreen)));
     }
-    return files::writeAllLines(filePath(), lines);
+    return SaveAndLoad::writeFile(filePath(), lines);
 }
 
 void Settings::resetForNewRun() {
     values = SettingsValues{};
     loaded = false;
+    keepFile = false;
     applyVolumes();
 }
 

@@ -2,7 +2,9 @@
 // The player's settings beyond progress and language, kept in Settings.art beside the two save
 // files, in the same scrambled "key value" form and through the same reader and atomic write.
 // A missing file, a record that does not parse and a value out of its range each give that
-// setting's default; the other two files are never touched from here.
+// setting's default; a file there that cannot be read is left as it is for the whole run (the
+// choices count in memory only, the player is told once); the other two files are never
+// touched from here.
 #include <string>
 
 #include "platform/Object.h"
@@ -33,6 +35,8 @@ public:
     // The file is read once per program run, by the first component that loads; until then it
     // is never written, so a run that never read it cannot replace it with defaults.
     static inline bool loaded = false;
+    // Set by the read: the file is there but could not be read, so it is never written over.
+    static inline bool keepFile = false;
 
     static constexpr const char* kFileName = "Settings";
 
@@ -47,10 +51,12 @@ public:
     void onCreated() override;
     void onQuit() override;
 
+    // Empty when there is no data folder.
     static std::string filePath();
     // Reads the file into `values` (defaults for what is missing or bad) and marks it loaded.
     static void load();
-    // Writes `values` when the file has been loaded; false when it was not written.
+    // Writes `values` when the file has been loaded and is not kept; false when it was not
+    // written (a failed write is logged and noticed).
     static bool save();
     // Back to a fresh program start (tests and the lab start several runs in one process).
     static void resetForNewRun();

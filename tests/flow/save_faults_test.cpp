@@ -2,19 +2,14 @@
 // cannot be read, two copies writing at once, links and folders planted at the temporary name,
 // values out of range, a data folder that cannot be made, failures nobody was told of.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <grp.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <functional>
+#include <cstring>
 #include <random>
 
+#include "FileFaults.h"
 #include "FlowSession.h"
 #include "battle/GameController.h"
 #include "platform/Files.h"
@@ -24,16 +19,6 @@ namespace {
 
 using namespace flowtest;
 
-// The notice the map shows about the save files; "" while none is shown.
-std::string noticeOnMap(lab::Session& s) {
-    Scene* scene = s.scene();
-    GameObject* plate = scene ? scene->findObject("saveNoticeCanvas/saveNotice") : nullptr;
-    if (!plate || !plate->activeInHierarchy()) return "";
-    GameObject* text = plate->find("saveNoticeText");
-    const auto* label = text ? text->getComponent<TextLabel>() : nullptr;
-    return label ? label->text : "";
-}
-
 const char* const kUnreadable[3] = {"Saved progress could not be read. The file is left as it is.",
                                     "Сохранённый прогресс не удалось прочитать. Файл оставлен как есть.",
                                     "No se pudo leer el progreso guardado. El archivo se deja como está."};
@@ -42,52 +27,6 @@ const char* const kNotSaving[3] = {"The data folder cannot be made: progress wil
                                    "No se puede crear la carpeta de datos: el progreso no se guardará."};
 const char* const kSaveFailed[3] = {"Progress could not be saved.", "Не удалось сохранить прогресс.",
                                     "No se pudo guardar el progreso."};
-
-// What lies at a path, to tell whether anything replaced or changed it.
-std::string whatIsAt(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return "nothing";
-    if (S_ISLNK(st.st_mode)) return "link to " + fs::read_symlink(path).string();
-    if (S_ISDIR(st.st_mode)) return "folder";
-    if (S_ISFIFO(st.st_mode)) return "fifo";
-    const std::string bytes = readRaw(path);
-    return "file of " + std::to_string(bytes.size()) + " bytes, mode " + std::to_string(st.st_mode & 07777) + ": " +
-           bytes.substr(0, 200);
-}
-
-// Runs `body` in a child process and gives back what it returned, or "hung" when it did not end
-// within the time. `unprivileged`: the child drops root first (root reads any file).
-std::string inChild(const std::function<std::string()>& body, bool unprivileged = false, unsigned seconds = 30) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "no pipe";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (unprivileged && ::geteuid() == 0) {
-            const gid_t nobody = 65534;
-            if (::setgroups(1, &nobody) != 0 || ::setgid(nobody) != 0 || ::setuid(65534) != 0) ::_exit(3);
-        }
-        ::alarm(seconds);
-        const std::string out = body();
-        size_t done = 0;
-        while (done < out.size()) {
-            const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGALRM ? "hung" : "killed by signal " + std::to_string(WTERMSIG(status));
-    if (WEXITSTATUS(status) != 0) return "exit " + std::to_string(WEXITSTATUS(status));
-    return out;
-}
 
 // ---- Files that exist but cannot be read -----------------------------------------------------
 

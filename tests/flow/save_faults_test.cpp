@@ -146,10 +146,16 @@ std::string fileOf(int sub, bool done) {
 TEST(SaveFaults, TwoCopiesSavingAtOnceAndKilledMidSaveAlwaysLeaveTheWholeFileOfOne) {
     DataDir dir;
     SaveAndLoad::resetForNewRun();
-    const std::string a = fileOf(1, true), b = fileOf(2, false);
+    // The file is there from the start, so every read must find one whole file of some writer.
+    const std::string start = fileOf(0, true), a = fileOf(1, true), b = fileOf(2, false);
+    writeRaw(dir.data(), start);
     std::mt19937 rng(11);
-    int mixed = 0, rounds = 0;
+    int mixed = 0, rounds = 0, reads = 0;
     std::string example;
+    auto check = [&](const std::string& now) {
+        ++reads;
+        if (now != start && now != a && now != b && ++mixed == 1) example = now;
+    };
     for (; rounds < 60; ++rounds) {
         pid_t writers[2];
         writers[0] = ::fork();
@@ -157,17 +163,14 @@ TEST(SaveFaults, TwoCopiesSavingAtOnceAndKilledMidSaveAlwaysLeaveTheWholeFileOfO
         writers[1] = ::fork();
         if (writers[1] == 0) saveForever(dir.path.string(), 2, false);
         // Read the file while both write, then kill both at some moment of a save.
-        for (int i = 0; i < 20; ++i) {
-            const std::string now = readRaw(dir.data());
-            if (!now.empty() && now != a && now != b && ++mixed == 1) example = now;
-        }
+        for (int i = 0; i < 20; ++i) check(readRaw(dir.data()));
         ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 3000)(rng)));
         for (pid_t w : writers) ::kill(w, SIGKILL);
         for (pid_t w : writers) ::waitpid(w, nullptr, 0);
-        const std::string after = readRaw(dir.data());
-        if (after != a && after != b && ++mixed == 1) example = after;
+        check(readRaw(dir.data()));
     }
-    EXPECT_EQ(mixed, 0) << "of " << rounds << " rounds; for example " << example.size() << " bytes: " << example;
+    EXPECT_EQ(mixed, 0) << "of " << reads << " reads in " << rounds << " rounds; for example " << example.size()
+                        << " bytes: " << example;
     // A third copy still saves, whatever the killed ones left behind.
     GameParams::achievedSubLocationStatic = 3;
     GameParams::firstEverLoadIsDone = false;

@@ -87,10 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeBytes(save.dataFilePath(), data + (size ? 1 : 0), size ? split - 1 : 0);
     writeBytes(save.prefFilePath(), data + split, size - split);
 
-    GameParams::achievedLocationStatic = 7;
-    GameParams::achievedSubLocationStatic = 8;
+    // Values the game can hold (what loads is brought into range), none of them a default.
+    GameParams::achievedLocationStatic = 0;
+    GameParams::achievedSubLocationStatic = 2;
     GameParams::firstEverLoadIsDone = true;
-    GameParams::language = 5;
+    GameParams::language = 1;
     save.LoadSavedDataFromFile();
     save.LoadPrefsFromFile();
     const Values read = current();

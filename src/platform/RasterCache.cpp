@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/DrawList.h"
 #include "platform/Graphics.h"
 
 struct SpriteTexture::Pool {
@@ -79,6 +80,7 @@ SpriteTexture::~SpriteTexture() { release(); }
 void SpriteTexture::release() {
     auto p = pool.lock();
     if (!p || !p->rendererAlive) return;  // the renderer freed every texture it had
+    if (texture || grey) DrawList::textureDestroyed();
     if (texture) SDL_DestroyTexture(texture);
     if (grey) SDL_DestroyTexture(grey);
     texture = grey = nullptr;

@@ -15,9 +15,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/DrawList.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/RasterCache.h"
+#include "platform/Redraw.h"
 #include "platform/Scene.h"
 #include "platform/UI.h"
 #include "platform/Window.h"
@@ -95,6 +97,7 @@ public:
     void present() override;
     bool saveScreenshot(const std::string& pngPath) override;
     unsigned windowId() const override { return _window ? SDL_GetWindowID(_window) : 0u; }
+    DrawStats drawStats() const override { return _redraw.stats(); }
     WindowPlacement placement() const override { return _desktop ? _desktop->placement() : WindowPlacement{}; }
     size_t rasterBytes() const override { return _rasters->bytes(); }
     void setRasterBudget(size_t bytes) override { _rasters->setBudget(bytes); }
@@ -132,6 +135,7 @@ private:
     // width in ems, so a resized window never breaks a text differently.
     TextLayout& layoutFor(const std::string& text, int px, bool bold, bool outline, float wrapEms);
     static void freeLayout(TextLayout& l) {
+        if (!l.lines.empty()) DrawList::textureDestroyed();
         for (auto& line : l.lines) {
             if (line.fill) SDL_DestroyTexture(line.fill);
             if (line.outline) SDL_DestroyTexture(line.outline);
@@ -152,8 +156,8 @@ private:
     std::unique_ptr<RasterCache> _rasters;
     unsigned long _frame = 0;
     bool _mouseDown = false;
-    bool _fullRedraw = true;  // the window was shown, resized or uncovered: draw every pixel
-    Uint64 _lastPresent = 0;
+    DrawList _list;  // the frame recorded by draw()
+    Redraw _redraw;  // what is on screen, and when to show the next frame
 
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
     std::unordered_map<std::string, TextLayout> _text;
@@ -206,10 +210,8 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
         }
     }
     const SDL_Color col = toSdl(sr.color);
-    SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(t->texture, col.a);
     // Blending an opaque picture changes nothing but costs a read of every pixel under it.
-    SDL_SetTextureBlendMode(t->texture, t->opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = t->opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 
     const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(t->w * fill))), t->h};
     const float drawnW = wpx * fill;
@@ -221,13 +223,11 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     if (flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (flipV) flip |= SDL_FLIP_VERTICAL;
     const double angle = -(static_cast<double>(tf.rotation()) + sr.visualRotation);
-    SDL_RenderCopyExF(_r, t->texture, &src, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    _list.copyEx(t->texture, src, dst, angle, centre, static_cast<SDL_RendererFlip>(flip), col, blend);
     if (sr.flash.a > 0.0f) {
         const SDL_Color f = toSdl(sr.flash);
-        SDL_SetTextureColorMod(t->texture, f.r, f.g, f.b);
-        SDL_SetTextureAlphaMod(t->texture, static_cast<Uint8>(f.a * col.a / 255));
-        SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_ADD);
-        SDL_RenderCopyExF(_r, t->texture, &src, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
+        _list.copyEx(t->texture, src, dst, angle, centre, static_cast<SDL_RendererFlip>(flip),
+                     {f.r, f.g, f.b, static_cast<Uint8>(f.a * col.a / 255)}, SDL_BLENDMODE_ADD);
     }
 }
 
@@ -239,12 +239,8 @@ void SdlRenderer::drawParticles(const ParticleEffect& pe, const Camera& cam) {
     SDL_Texture* tex = nullptr;
     if (sp) {
         float biggest = std::max(pe.settings.sizeStart, pe.settings.sizeEnd);
-        if (SpriteTexture* t = textureFor(*sp, biggest * unitPx * _pxScale / std::max(sp->size().x, 1e-3f))) {
+        if (SpriteTexture* t = textureFor(*sp, biggest * unitPx * _pxScale / std::max(sp->size().x, 1e-3f)))
             tex = t->texture;
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        }
     }
     _verts.clear();
     _indices.clear();
@@ -266,9 +262,7 @@ void SdlRenderer::drawParticles(const ParticleEffect& pe, const Camera& cam) {
         }
         for (int k : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + k);
     }
-    if (!_indices.empty())
-        SDL_RenderGeometry(_r, tex, _verts.data(), static_cast<int>(_verts.size()), _indices.data(),
-                           static_cast<int>(_indices.size()));
+    _list.geometry(tex, _verts, _indices, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::drawTrail(const TrailRenderer& tr, const Camera& cam) {
@@ -300,8 +294,7 @@ void SdlRenderer::drawTrail(const TrailRenderer& tr, const Camera& cam) {
             for (int v : {k - 2, k - 1, k, k - 1, k + 1, k}) _indices.push_back(v);
         }
     }
-    SDL_RenderGeometry(_r, nullptr, _verts.data(), static_cast<int>(_verts.size()), _indices.data(),
-                       static_cast<int>(_indices.size()));
+    _list.geometry(nullptr, _verts, _indices, SDL_BLENDMODE_BLEND);
 }
 
 // ---- interface ------------------------------------------------------------------------------
@@ -315,11 +308,8 @@ SDL_FRect SdlRenderer::toScreenRect(Rect r, const CanvasView& v) const {
 void SdlRenderer::drawFlat(SDL_FRect rect, Color c) {
     if (c.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
     const SDL_Color sc = toSdl(c);
-    SDL_SetRenderDrawColor(_r, sc.r, sc.g, sc.b, sc.a);
     // An opaque fill needs no blending (a full-screen blend cost 3 ms in software).
-    if (sc.a == 255) SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(_r, &rect);
-    if (sc.a == 255) SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
+    _list.fill(rect, sc, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 // Draws the part src01 (fractions of the texture, y down) of a texture, or a flat rectangle.
@@ -332,24 +322,16 @@ void SdlRenderer::drawQuadTexture(SDL_Texture* tex, SDL_FRect src01, SDL_FRect d
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const SDL_Color sc = toSdl(c);
-    SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
-    SDL_SetTextureAlphaMod(tex, sc.a);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     const SDL_Rect src{static_cast<int>(std::lround(src01.x * tw)), static_cast<int>(std::lround(src01.y * th)),
                        std::max(1, static_cast<int>(std::lround(src01.w * tw))),
                        std::max(1, static_cast<int>(std::lround(src01.h * th)))};
-    SDL_RenderCopyF(_r, tex, &src, &dst);
+    _list.copy(tex, &src, dst, sc, SDL_BLENDMODE_BLEND);
 }
 
 // A clockwise sweep from the top, as a fan of triangles over the rectangle.
 void SdlRenderer::drawRadial(SDL_Texture* tex, SDL_FRect dst, float amount, Color c) {
     if (amount <= 0.0f) return;
     const SDL_Color sc = toSdl(c);
-    if (tex) {
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    }
     auto vertexAt = [&](float u, float v) {  // u, v in 0..1, v down
         return SDL_Vertex{{dst.x + u * dst.w, dst.y + v * dst.h}, sc, {u, v}};
     };
@@ -373,8 +355,7 @@ void SdlRenderer::drawRadial(SDL_Texture* tex, SDL_FRect dst, float amount, Colo
     }
     for (int i = 1; i + 1 < static_cast<int>(_verts.size()); ++i)
         for (int k : {0, i, i + 1}) _indices.push_back(k);
-    SDL_RenderGeometry(_r, tex, _verts.data(), static_cast<int>(_verts.size()), _indices.data(),
-                       static_cast<int>(_indices.size()));
+    _list.geometry(tex, _verts, _indices, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::drawImage(const Image& img, SDL_FRect rect, bool dull, Image::Fill fill, float amount) {
@@ -455,8 +436,7 @@ void SdlRenderer::drawOpenList(const Dropdown& d, const CanvasView& v) {
                 drawQuadTexture(t->texture, {0, 0, 1, 1}, rect, {1, 1, 1, 1});
         } else {
             drawFlat(rect, chosen ? Color{0.78f, 0.86f, 1.0f, 1} : Color{0.97f, 0.97f, 0.97f, 1});
-            SDL_SetRenderDrawColor(_r, 120, 120, 120, 255);
-            SDL_RenderDrawRectF(_r, &rect);
+            _list.outline(rect, {120, 120, 120, 255});
         }
         const float em = rect.h * 0.45f;
         drawText(d.options[i], {rect.x + em * 0.5f, rect.y, rect.w - em, rect.h},
@@ -601,16 +581,12 @@ void SdlRenderer::drawText(const std::string& text, SDL_FRect rect, const TextSt
         const float yl = y + lineH * (1.0f - fit) * 0.5f;
         if (line.outline) {
             const float o = static_cast<float>(layout.outlinePx) * k * fit;
-            SDL_SetTextureColorMod(line.outline, 0, 0, 0);
-            SDL_SetTextureAlphaMod(line.outline, static_cast<Uint8>(c.a * 0.85f));
             const SDL_FRect d{x - o, yl - o, static_cast<float>(line.ow) * k * fit, static_cast<float>(line.oh) * k * fit};
-            SDL_RenderCopyF(_r, line.outline, nullptr, &d);
+            _list.copy(line.outline, nullptr, d, {0, 0, 0, static_cast<Uint8>(c.a * 0.85f)}, SDL_BLENDMODE_BLEND);
         }
         if (line.fill) {
-            SDL_SetTextureColorMod(line.fill, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(line.fill, c.a);
             const SDL_FRect d{x, yl, w, lineH * fit};
-            SDL_RenderCopyF(_r, line.fill, nullptr, &d);
+            _list.copy(line.fill, nullptr, d, c, SDL_BLENDMODE_BLEND);
         }
         y += static_cast<float>(layout.lineSkip) * k;
     }
@@ -647,8 +623,8 @@ void SdlRenderer::draw(Scene& scene) {
             }
     }
     // Letterbox bars black, the game's viewport in the camera's background.
-    SDL_SetRenderDrawColor(_r, 0, 0, 0, 255);
-    SDL_RenderClear(_r);
+    _list.clear();
+    _list.clearTarget({0, 0, 0, 255});
     drawFlat({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
              cam ? cam->background : Color{0.1f, 0.12f, 0.1f, 1.0f});
 
@@ -682,27 +658,13 @@ void SdlRenderer::draw(Scene& scene) {
 }
 
 void SdlRenderer::present() {
-    SDL_RenderPresent(_r);
+    // Two device pixels around each change: rounding to pixels and filtering reach no further.
+    const float margin = 2.0f / std::max(_pxScale, 0.01f) + 1.0f;
+    _redraw.show(_r, _list, _software, margin, DrawList::texturesDestroyed());
 #ifdef __EMSCRIPTEN__
     return;  // the browser calls each frame at the display's refresh
 #endif
-    if (!_window) return;
-    // Vsync is only a request: where the driver ignores it (X servers without a GPU, some
-    // compositors) the loop would spin. Frames never come faster than the display refreshes;
-    // with working vsync the present itself waits and this never sleeps.
-    SDL_DisplayMode mode{};
-    const int display = SDL_GetWindowDisplayIndex(_window);
-    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
-                       ? mode.refresh_rate
-                       : 60;
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double minFrame = 0.9 / hz;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (_lastPresent != 0) {
-        const double spent = static_cast<double>(now - _lastPresent) / freq;
-        if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
-    }
-    _lastPresent = SDL_GetPerformanceCounter();
+    if (_window) _redraw.pace(_window);
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& pngPath) {
@@ -711,6 +673,9 @@ bool SdlRenderer::saveScreenshot(const std::string& pngPath) {
     if (SDL_GetRendererOutputSize(_r, &outW, &outH) != 0 || outW <= 0 || outH <= 0) return false;
     SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!full) return false;
+    // The recorded frame, whole, whatever is on screen; the screen is drawn whole next time.
+    _list.replay(_r);
+    _redraw.invalidate();
     SDL_RenderSetLogicalSize(_r, 0, 0);
     const int read = SDL_RenderReadPixels(_r, nullptr, SDL_PIXELFORMAT_ARGB8888, full->pixels, full->pitch);
     SDL_RenderSetLogicalSize(_r, kLogicalW, kLogicalH);
@@ -745,7 +710,7 @@ bool SdlRenderer::pollEvents() {
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if ((e.type == SDL_WINDOWEVENT || e.type == SDL_KEYDOWN) && _desktop->handle(e)) _fullRedraw = true;
+        if ((e.type == SDL_WINDOWEVENT || e.type == SDL_KEYDOWN) && _desktop->handle(e)) _redraw.invalidate();
         switch (e.type) {
             case SDL_QUIT: keepRunning = false; break;
             case SDL_FINGERDOWN:

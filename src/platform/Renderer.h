@@ -10,6 +10,13 @@
 
 class Scene;
 
+// How often frames were asked for, drawn and shown, and drawn only where they changed.
+struct DrawStats {
+    unsigned long frames = 0;   // presents asked for
+    unsigned long shown = 0;    // frames drawn and shown; the others changed nothing on screen
+    unsigned long inParts = 0;  // of those, drawn only where they changed
+};
+
 // How opening the player's window went.
 struct WindowOpening {
     enum class Result { Opened, NoDisplay, Failed };
@@ -32,8 +39,12 @@ public:
 
     // Turns window events into Input calls and sets Screen's size; returns false on quit.
     virtual bool pollEvents() = 0;
+    // Records what the scene shows; nothing is drawn yet.
     virtual void draw(Scene& scene) = 0;
+    // Draws and shows the recorded frame if it changes what is on screen (only the parts that
+    // changed where the target keeps its pixels), then waits for the display's next frame.
     virtual void present() = 0;
+    virtual DrawStats drawStats() const = 0;
     // Writes what the last draw produced as a PNG.
     virtual bool saveScreenshot(const std::string& pngPath) = 0;
     // SDL's id of the window (0 for an offscreen target): events for it carry this id.

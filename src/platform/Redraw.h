@@ -1,0 +1,38 @@
+#pragma once
+// When a window is drawn again, and how much of it (engine-internal). A frame whose drawing is
+// the same as the picture on screen is neither drawn nor presented; a frame that changes little
+// is drawn only where it changed, on a renderer whose target keeps its pixels (the software one);
+// anything else is drawn whole. Frames, drawn or not, come at most at the display's rate: vsync
+// holds them where it works, a sleep until the next frame is due where it does not.
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/DrawList.h"
+#include "platform/Renderer.h"
+
+class Redraw {
+public:
+    // The target no longer shows the last frame shown (a new window surface, an uncovered window,
+    // a read-back that drew into it): the next frame is drawn whole.
+    void invalidate() { _whole = true; }
+
+    // Shows `frame` if it differs from the frame on screen; `frame` then becomes that frame.
+    // `keepsPixels`: the target holds the last frame's pixels, so parts may be drawn alone.
+    // `margin`: logical pixels around each change that drawing may still touch (rounding,
+    // filtering). `textureDeaths`: textures destroyed so far. False when nothing was drawn.
+    bool show(SDL_Renderer* r, DrawList& frame, bool keepsPixels, float margin, uint64_t textureDeaths);
+
+    // Sleeps until the next frame is due unless the present just waited for the display.
+    void pace(SDL_Window* window);
+
+    const DrawStats& stats() const { return _stats; }
+
+private:
+    DrawList _shown;
+    bool _whole = true;
+    uint64_t _deathsSeen = 0;
+    bool _presentWaited = false;
+    Uint64 _nextFrame = 0;  // performance-counter time the next frame is due
+    DrawStats _stats;
+};

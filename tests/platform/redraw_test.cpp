@@ -1,0 +1,160 @@
+// A window is drawn when its picture changes and only where it changes: the map at rest, whose
+// only motion is the pulse and bob around the next village, is drawn in those parts alone and
+// ends up with the same pixels as a whole drawing; a still picture is not drawn again until the
+// window asks for it; frames, drawn or not, keep the display's pace.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/GameParams.h"
+#include "flow/Loader.h"
+#include "flow/SaveAndLoad.h"
+#include "platform/App.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "scenes/Scenes.h"
+#include "settings/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string scrambled(const std::string& plain) {
+    std::string out = plain;
+    for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(c) ^ SaveAndLoad::kCryptMask);
+    return out + "\n";
+}
+
+class RedrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("orvel_redraw_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        // A player who has seen the story and won the first village: the map opens at rest.
+        std::ofstream(dir / "SaveData.art") << scrambled("achievedLocationStatic 0") << scrambled("achievedSubLocationStatic 1")
+                                            << scrambled("firstEverLoadIsDone True");
+        std::ofstream(dir / "Settings.art") << scrambled("difficulty 0") << scrambled("difficultyChosen True");
+        GameParams::resetForNewRun();
+        Settings::resetForNewRun();
+        Loader::onLoaderCallback = nullptr;
+        AppOptions o;
+        o.headless = false;
+        o.audio = false;
+        o.randomSeed = false;
+        o.analyticsMode = "off";
+        o.dataDir = dir.string();
+        o.windowWidth = 540;
+        o.windowHeight = 1170;
+        app = std::make_unique<App>(o);
+        ASSERT_NE(app->renderer(), nullptr) << app->windowError();
+        window = SDL_GetWindowFromID(app->renderer()->windowId());
+        scenes::registerAll(app->scenes());
+        app->scenes().loadScene(scenes::kMap);
+        app->scenes().applyPendingLoad();
+        for (int i = 0; i < 3; ++i) app->runFrame();
+    }
+    void TearDown() override {
+        app.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    DrawStats stats() const { return app->renderer()->drawStats(); }
+    GameObject* find(const std::string& path) { return app->scenes().activeScene()->findObject(path); }
+    // The marks of the next village to play: the only motion of the map at rest.
+    std::vector<GameObject*> marks() {
+        std::vector<GameObject*> out;
+        for (int sub = 0; sub < 3; ++sub)
+            for (const char* child : {"/NextHalo", "/NextArrow"})
+                if (GameObject* o = find("SubLocationPoint" + std::to_string(sub) + child); o && o->activeInHierarchy())
+                    out.push_back(o);
+        return out;
+    }
+    void stopTheMotion() {
+        for (GameObject* o : marks()) o->setActive(false);
+    }
+    // The window's pixels as they stand, drawn in parts or not (the software renderer draws into
+    // the window's own surface).
+    std::vector<Uint32> onScreen() {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        std::vector<Uint32> px;
+        if (!s) return px;
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            px.insert(px.end(), row, row + s->w);
+        }
+        SDL_UnlockSurface(s);
+        return px;
+    }
+
+    fs::path dir;
+    std::unique_ptr<App> app;
+    SDL_Window* window = nullptr;
+};
+
+TEST_F(RedrawTest, TheMapAtRestIsDrawnOnlyWhereItMovesAndLooksAsIfDrawnWhole) {
+    ASSERT_EQ(marks().size(), 2u) << "no village is marked as the next one";
+    const DrawStats before = stats();
+    for (int i = 0; i < 60; ++i) app->runFrame();
+    const DrawStats after = stats();
+    EXPECT_EQ(after.frames - before.frames, 60u);
+    EXPECT_GT(after.shown - before.shown, 30u);                  // the pulse moves almost every frame
+    EXPECT_EQ(after.inParts - before.inParts, after.shown - before.shown);  // and only it is drawn
+
+    const std::vector<Uint32> parts = onScreen();
+    ASSERT_TRUE(app->saveScreenshot((dir / "whole.png").string()));  // draws the same frame whole
+    const std::vector<Uint32> whole = onScreen();
+    ASSERT_EQ(parts.size(), whole.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < parts.size(); ++i) differing += parts[i] != whole[i];
+    EXPECT_EQ(differing, 0u) << "of " << parts.size() << " pixels";
+}
+
+TEST_F(RedrawTest, AStillPictureIsNotDrawnAgainUntilTheWindowAsks) {
+    stopTheMotion();
+    app->runFrame();  // the marks go: drawn once more
+    const DrawStats still = stats();
+    for (int i = 0; i < 30; ++i) app->runFrame();
+    EXPECT_EQ(stats().shown, still.shown);
+    EXPECT_EQ(stats().frames, still.frames + 30);
+
+    // Uncovered or resized, the window is drawn whole once, though nothing in it moved.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    e.window.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&e);
+    app->runFrame();
+    EXPECT_EQ(stats().shown, still.shown + 1);
+    EXPECT_EQ(stats().inParts, still.inParts);
+    app->runFrame();
+    EXPECT_EQ(stats().shown, still.shown + 1);
+
+    // Anything that moves makes it drawn again.
+    GameObject* icon = find("SubLocationPoint0/VillageIcon");
+    ASSERT_NE(icon, nullptr);
+    icon->transform.setPosition(icon->transform.position() + Vec2{1.0f, 0.0f});
+    app->runFrame();
+    EXPECT_EQ(stats().shown, still.shown + 2);
+}
+
+TEST_F(RedrawTest, FramesThatDrawNothingStillKeepTheDisplaysPace) {
+    stopTheMotion();
+    app->runFrame();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 30; ++i) app->runFrame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // 30 frames of a display of at most 60 Hz take half a second; a spinning loop takes none.
+    EXPECT_GT(seconds, 0.4);
+}
+
+}  // namespace

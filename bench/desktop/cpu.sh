@@ -2,7 +2,8 @@
 # CPU cost of the windowed game under Xvfb: the story, the map at rest and the heaviest battle
 # wave, each measured by the process's own CPU time (user + system) over a stretch of wall time.
 #   bench/desktop/cpu.sh [BUILD_DIR] [SECONDS]        (default build/default, 30 s)
-# Renderers: ORVEL_RENDERERS="software opengl" (SDL_RENDER_DRIVER values). Needs Xvfb.
+# Renderers: ORVEL_RENDERERS="software opengl" (SDL_RENDER_DRIVER values; "default" leaves it unset,
+# so the game chooses); cases: ORVEL_CASES="story map battle". Needs Xvfb (apt-get install xvfb).
 set -euo pipefail
 build=${1:-build/default}
 seconds=${2:-30}
@@ -48,7 +49,7 @@ measure() {  # label, warm-up seconds, then the command
 }
 
 for r in $renderers; do
-    export SDL_RENDER_DRIVER=$r
+    if [ "$r" = default ]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER=$r; fi
     for c in $cases; do
         case $c in
             story) rm -rf "$work/fresh"; mkdir -p "$work/fresh"

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -773,14 +774,47 @@ bool isVirtualVideoDriver() {
     return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
 }
 
+// OpenGL that the processor runs itself (Mesa's llvmpipe or softpipe) costs several times SDL's
+// own software renderer, which also draws only the parts that changed, and keeps a thread per core.
+bool isProcessorOpenGL(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    const char* n = reinterpret_cast<const char*>(name);
+    return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software Rasterizer");
+}
+
+// No render node: nothing but the processor would run OpenGL (Linux; elsewhere, ask the driver).
+bool noGraphicsDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
 SDL_Renderer* createRenderer(SDL_Window* w) {
-    // A display-less driver has no GPU to speak of and no refresh to wait for: draw in software
-    // (the same pixels as the lab's screenshots), without vsync.
     // Pixels drawn by the processor go to the window as they are: else SDL opens a trial OpenGL
     // context to choose how to show them, and a software OpenGL leaves a thread per core behind.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A display-less driver has no GPU to speak of and no refresh to wait for: draw in software
+    // (the same pixels as the lab's screenshots), without vsync.
     if (isVirtualVideoDriver()) return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    // SDL_RENDER_DRIVER names the renderer the player wants, whatever it costs.
+    const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+    const bool chooseForThePlayer = !asked || !*asked;
+    if (chooseForThePlayer && noGraphicsDevice()) return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r && chooseForThePlayer && isProcessorOpenGL(r)) {
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    }
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     return r;
 }

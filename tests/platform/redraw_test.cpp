@@ -58,9 +58,20 @@ protected:
         ASSERT_NE(app->renderer(), nullptr) << app->windowError();
         window = SDL_GetWindowFromID(app->renderer()->windowId());
         scenes::registerAll(app->scenes());
-        app->scenes().loadScene(scenes::kMap);
+        open(scenes::kMap);
+    }
+    void open(int sceneIndex) {
+        app->scenes().loadScene(sceneIndex);
         app->scenes().applyPendingLoad();
         for (int i = 0; i < 3; ++i) app->runFrame();
+    }
+    void key(SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window);
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        SDL_PushEvent(&e);
     }
     void TearDown() override {
         app.reset();
@@ -145,6 +156,24 @@ TEST_F(RedrawTest, AStillPictureIsNotDrawnAgainUntilTheWindowAsks) {
     icon->transform.setPosition(icon->transform.position() + Vec2{1.0f, 0.0f});
     app->runFrame();
     EXPECT_EQ(stats().shown, still.shown + 2);
+}
+
+TEST_F(RedrawTest, APausedBattleIsNotDrawnAgain) {
+    GameParams::subLocationStatic = 0;
+    open(scenes::kBattle);
+    const DrawStats start = stats();
+    for (int i = 0; i < 30; ++i) app->runFrame();  // the first wave marches: every frame is drawn
+    EXPECT_EQ(stats().shown - start.shown, 30u);
+    key(SDLK_SPACE);
+    for (int i = 0; i < 10; ++i) app->runFrame();  // the pause panel comes up
+    ASSERT_TRUE(app->scenes().activeScene()->paused());
+    const DrawStats paused = stats();
+    for (int i = 0; i < 60; ++i) app->runFrame();
+    EXPECT_EQ(stats().shown, paused.shown);
+    key(SDLK_SPACE);
+    for (int i = 0; i < 5; ++i) app->runFrame();
+    EXPECT_FALSE(app->scenes().activeScene()->paused());
+    EXPECT_GT(stats().shown, paused.shown + 3);
 }
 
 TEST_F(RedrawTest, FramesThatDrawNothingStillKeepTheDisplaysPace) {

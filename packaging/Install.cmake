@@ -1,6 +1,7 @@
 # What `cmake --install` puts where, and the Debian package made from it (scripts/package-deb).
 # The program finds its assets at ../share/orvel from itself, so any prefix works.
 include(GNUInstallDirs)
+target_compile_definitions(orvel_engine PRIVATE ORVEL_DATA_DIR="${CMAKE_INSTALL_FULL_DATADIR}/orvel")
 
 # Desktop icons from the program's icon, drawn by the game's own SVG reader.
 add_executable(orvel-render-icon tools/icon/render_icon.cpp)

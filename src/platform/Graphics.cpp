@@ -111,6 +111,10 @@ std::string findDefaultRoot() {
         for (const std::string& candidate : {dir + "assets", dir + "../share/orvel"})
             if (isDirectory(candidate + "/sprites")) return candidate;
     }
+#ifdef ORVEL_DATA_DIR
+    // Where this build installs them, when the program cannot tell where it is (no /proc).
+    if (isDirectory(std::string(ORVEL_DATA_DIR) + "/sprites")) return ORVEL_DATA_DIR;
+#endif
 #ifdef ORVEL_SOURCE_DIR
     return std::string(ORVEL_SOURCE_DIR) + "/assets";
 #else

@@ -56,7 +56,7 @@ private:
 class Assets {
 public:
     // Finds assets/ next to the executable, else ../share/orvel from it (an install), else the
-    // source tree (ORVEL_SOURCE_DIR).
+    // folder this build installs them to, else the source tree (ORVEL_SOURCE_DIR).
     static const std::string& root();
     static void setRoot(std::string dir);
     // assets/sprites/<folder>; a missing folder is logged and gives an empty atlas.

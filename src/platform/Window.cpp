@@ -154,6 +154,17 @@ void Window::rememberWindowedRect() {
     if (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
     SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
     SDL_GetWindowSize(_window, &_windowed.w, &_windowed.h);
+    borders();
+}
+
+Rect Window::borders() const {
+    // Only a decorated window has them; full screen, the frame is gone and the last ones stand.
+    int top = 0, left = 0;
+    if (!fullscreen() && SDL_GetWindowBordersSize(_window, &top, &left, nullptr, nullptr) == 0) {
+        _borders.x = left;
+        _borders.y = top;
+    }
+    return _borders;
 }
 
 void Window::toggleFullscreen() {
@@ -161,7 +172,8 @@ void Window::toggleFullscreen() {
         SDL_SetWindowFullscreen(_window, 0);
         // Not every driver puts the window back as it was; the full-screen size would stick.
         SDL_SetWindowSize(_window, _windowed.w, _windowed.h);
-        SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+        const Rect b = borders();
+        SDL_SetWindowPosition(_window, _windowed.x - b.x, _windowed.y - b.y);
     } else {
         rememberWindowedRect();
         SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -173,6 +185,11 @@ WindowPlacement Window::placement() const {
     p.known = true;
     p.x = _windowed.x;
     p.y = _windowed.y;
+    // A window manager puts the frame, not the inside, where a window asks to be: kept as the
+    // frame's corner, the window comes back where it was instead of a title bar lower each run.
+    const Rect b = borders();
+    p.x -= b.x;
+    p.y -= b.y;
     p.w = _windowed.w;
     p.h = _windowed.h;
     p.fullscreen = fullscreen();

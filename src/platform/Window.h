@@ -45,9 +45,12 @@ public:
 private:
     explicit Window(SDL_Window* w);
     void rememberWindowedRect();
+    // The frame's left and top edges (x, y) as last seen while windowed.
+    Rect borders() const;
 
     SDL_Window* _window;
-    Rect _windowed;  // the last rectangle seen while neither full screen nor maximised
+    Rect _windowed;  // the inside's last rectangle seen while neither full screen nor maximised
+    mutable Rect _borders;
 };
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
+#include "battle/GameParams.h"
 #include "enemies/AttackWaves.h"
 #include "flow/Loader.h"
 #include "input/DragController.h"
@@ -30,7 +31,7 @@ void PauseController::onStarted() {
         settingsPanel->onClosed = [this] {
             if (isPaused()) show(pausePanel, true);
         };
-        settingsPanel->onLanguageChanged = [this] { updateTexts(); };
+        settingsPanel->onLanguageChanged = [this](int previous) { updateTexts(previous); };
     }
     show(pausePanel, false);
     setSpeed(1);
@@ -103,7 +104,30 @@ void PauseController::setSpeed(int framesPerDrawnFrame) {
 
 void PauseController::cycleSpeed() { setSpeed(speed() % kMaxSpeed + 1); }
 
-void PauseController::updateTexts() {
+namespace {
+// A message the battle set from one of its getters: said again in the current language.
+void translate(TextLabel* label, int from) {
+    const CommonData* cd = CommonData::instance;
+    if (!label || !cd || label->text.empty()) return;
+    using Getter = std::string (CommonData::*)() const;
+    static constexpr Getter kGetters[] = {
+        &CommonData::getAvailableManaText,   &CommonData::getAddHeroesText, &CommonData::getAddTowerText,
+        &CommonData::getEvilIsCloseAddHeroesText, &CommonData::getTimeTilNextWaveText, &CommonData::getPowerUpText,
+        &CommonData::getSuperAttackText,     &CommonData::getMergeText};
+    const int now = GameParams::language;
+    for (Getter g : kGetters) {
+        GameParams::language = from;
+        const std::string before = (cd->*g)();
+        GameParams::language = now;
+        if (before == label->text) {
+            label->text = (cd->*g)();
+            return;
+        }
+    }
+}
+}  // namespace
+
+void PauseController::updateTexts(int previousLanguage) {
     if (titleText) titleText->text = pauseText::paused();
     if (resumeText) resumeText->text = pauseText::resume();
     if (restartText) restartText->text = pauseText::restart();
@@ -115,5 +139,8 @@ void PauseController::updateTexts() {
         const std::string coming = CommonData::instance->getTheyAreComingText();
         if (waves->pauseAlertMessageUp) waves->pauseAlertMessageUp->text = coming;
         if (waves->pauseAlertMessageDown) waves->pauseAlertMessageDown->text = coming;
+    }
+    if (previousLanguage >= 0 && previousLanguage != GameParams::language) {
+        translate(tutorMessageText, previousLanguage);
     }
 }

@@ -33,6 +33,7 @@ public:
     DragController* drag = nullptr;
     AttackWaves* waves = nullptr;              // its alerts' texts follow the language
     DifficultyBadge* badge = nullptr;
+    TextLabel* tutorMessageText = nullptr;
 
     PauseController() { updatesWhilePaused = true; }
     PauseController(const PauseController&) = default;
@@ -55,6 +56,7 @@ public:
     void closeSettings();  // back to the pause panel
     void setSpeed(int framesPerDrawnFrame);
     void cycleSpeed();
-    // Every label in the current language, and the battle's texts that are on screen.
-    void updateTexts();
+    // Every label in the current language, and the battle's texts that are on screen: the alerts,
+    // the badge, and a tutorial message shown in `previousLanguage` (-1: none to redo).
+    void updateTexts(int previousLanguage = -1);
 };

@@ -19,8 +19,9 @@ float g_effects = 1.0f;
 
 // Every source alive, so a change of the player's volumes reaches the sounds already playing.
 std::vector<AudioSource*>& liveSources() {
-    static std::vector<AudioSource*> all;
-    return all;
+    // Never destroyed: a source that outlives the program's statics still finds its list.
+    static auto* all = new std::vector<AudioSource*>;
+    return *all;
 }
 
 float unit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }

@@ -38,6 +38,7 @@ void buildPauseControls(BattleBuild& b) {
     GameController* gc = b.controller;
     auto* pc = b.scene.createObject("PauseController")->addComponent<PauseController>();
     pc->battleMessagePanel = gc->messagePanel;
+    pc->tutorMessageText = gc->tutorMessageText;
     pc->drag = rootComponent<DragController>(b.scene, "DragController");
     pc->waves = rootComponent<AttackWaves>(b.scene, "AttackWaves");
     if (GameObject* badge = b.canvas->find("DifficultyBadge")) pc->badge = badge->getComponent<DifficultyBadge>();

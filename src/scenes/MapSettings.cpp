@@ -13,7 +13,7 @@ namespace scenes {
 void buildMapSettings(Scene& scene, GameObject* gameCanvas, MapController* map, DifficultyChooser* difficulty) {
     SettingsPanel* panel = buildSettingsPanel(scene, 4);
     panel->closesOnEscape = true;
-    panel->onLanguageChanged = [map, difficulty] {
+    panel->onLanguageChanged = [map, difficulty](int) {
         if (map->languageDropdown) map->languageDropdown->setValueWithoutNotify(GameParams::language);
         map->updateMenuText();
         if (difficulty) difficulty->updateTexts();

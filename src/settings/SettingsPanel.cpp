@@ -5,6 +5,7 @@
 #include "battle/GameParams.h"
 #include "flow/SaveAndLoad.h"
 #include "platform/Input.h"
+#include "platform/Scene.h"
 #include "settings/Settings.h"
 #include "settings/SettingsTexts.h"
 
@@ -25,6 +26,7 @@ void SettingsPanel::open() {
 
 void SettingsPanel::close() {
     if (!isOpen()) return;
+    if (Scene* s = scene()) ui::closeDropdownsExcept(*s, nullptr);  // a list left open shows no more
     panel->setActive(false);
     Settings::save();
     if (onClosed) onClosed();
@@ -57,9 +59,10 @@ void SettingsPanel::setEffectsVolume(float percent) {
 }
 
 void SettingsPanel::chooseLanguage(int language) {
+    const int previous = GameParams::language;
     GameParams::language = language;
     // Kept as the story's selector keeps it: written at once.
     if (SaveAndLoad::instance) SaveAndLoad::instance->savePlayerPrefs();
     updateTexts();
-    if (onLanguageChanged) onLanguageChanged();
+    if (onLanguageChanged) onLanguageChanged(previous);
 }

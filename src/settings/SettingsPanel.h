@@ -29,9 +29,9 @@ public:
     std::vector<Row> rows;
     bool closesOnEscape = false;        // the map's panel; the battle's Escape is the pause's
     // After the panel closed (the battle's pause panel shows again), and after the player chose
-    // a language (the scene sets its own texts again).
+    // a language (the scene sets its own texts again; it is told the language they were in).
     std::function<void()> onClosed;
-    std::function<void()> onLanguageChanged;
+    std::function<void(int previousLanguage)> onLanguageChanged;
 
     void onStarted() override;
     void frameUpdate() override;

@@ -322,6 +322,28 @@ TEST(Pause, TheControlsStepAsideOnceTheBattleHasEnded) {
     EXPECT_FALSE(s.state()["paused"]) << "the message panel is the way out";
 }
 
+TEST(Pause, ALanguageChosenInTheBattleSaysItsMessagesAgainInIt) {
+    lab::Options o;
+    o.tutor = true;
+    o.seed = 4;
+    lab::Session s(o);
+    s.run(2);
+    ASSERT_TRUE(s.press("tutorProcessor"));  // "Summon heroes!"
+    s.run(2);
+    ASSERT_EQ(GameController::instance->tutorMessageText->text, "Summon heroes!");
+    ASSERT_TRUE(s.press("pauseButton"));
+    ASSERT_TRUE(s.press("settingsButton"));
+    s.scene()->findObject("settingsCanvas/settingsPanel/SettingsFrame/Rows/languageRow/settingsLanguageDropdown")
+        ->getComponent<Dropdown>()->choose(1);
+    EXPECT_EQ(GameParams::language, 1);
+    EXPECT_EQ(GameController::instance->tutorMessageText->text, "Призови героев!");
+    EXPECT_EQ(pc().titleText->text, "Пауза");
+    EXPECT_EQ(s.state()["AttackWaves"]["pauseAlertMessageUp"], "Они идут...");
+    ASSERT_TRUE(s.press("settingsBackButton"));
+    ASSERT_TRUE(s.press("resumeButton"));
+    EXPECT_EQ(GameController::instance->tutorStep, 1) << "the script goes on where it was";
+}
+
 // The tutorial played by game time: its presses land at the same game frames whatever happens
 // between them (pauses of any length, changes of speed at frames every speed reaches).
 struct TutorialRun {

@@ -81,7 +81,8 @@ public:
     ~SdlRenderer() override {
         for (auto& [k, layout] : _text) freeLayout(layout);
         _text.clear();
-        for (auto& [k, f] : _fonts) TTF_CloseFont(f);
+        for (auto& [k, f] : _fonts)
+            if (f.font) TTF_CloseFont(f.font);
         _fonts.clear();
         _rasters->rendererGone();  // sprites' pictures must not touch textures SDL frees below
         SDL_DestroyRenderer(_r);
@@ -101,6 +102,7 @@ public:
     DrawStats drawStats() const override { return _redraw.stats(); }
     WindowPlacement placement() const override { return _desktop ? _desktop->placement() : WindowPlacement{}; }
     size_t rasterBytes() const override { return _rasters->bytes(); }
+    size_t openFonts() const override { return _fonts.size(); }
     void setRasterBudget(size_t bytes) override { _rasters->setBudget(bytes); }
 
 private:
@@ -160,7 +162,13 @@ private:
     DrawList _list;  // the frame recorded by draw()
     Redraw _redraw;  // what is on screen, and when to show the next frame
 
-    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    struct OpenFont {
+        TTF_Font* font = nullptr;  // null: it could not be opened
+        unsigned long lastUsed = 0;
+    };
+    // By pixel size and weight. Every size of a resized window is a size of its own, and an
+    // open font with its glyphs takes a third of a megabyte: those not used for a while close.
+    std::map<std::pair<int, bool>, OpenFont> _fonts;
     std::unordered_map<std::string, TextLayout> _text;
 
     struct Drawable {
@@ -472,12 +480,15 @@ void SdlRenderer::drawCanvas(Canvas& canvas) {
 
 TTF_Font* SdlRenderer::font(int px, bool bold) {
     auto key = std::make_pair(px, bold);
-    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+    if (auto it = _fonts.find(key); it != _fonts.end()) {
+        it->second.lastUsed = _frame;
+        return it->second.font;
+    }
     const std::string path = bold ? Assets::boldFontPath() : Assets::fontPath();
     TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
     if (!f) SDL_Log("Orvel: cannot open font %s: %s", path.c_str(), SDL_GetError());
     else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    _fonts[key] = f;
+    _fonts[key] = {f, _frame};
     return f;
 }
 
@@ -600,6 +611,16 @@ void SdlRenderer::purgeText() {
         if (_frame - it->second.lastUsed > kKeepFrames) {
             freeLayout(it->second);
             it = _text.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Fonts of sizes no longer drawn (the window's earlier sizes) close; a text shown again is
+    // laid out again, which opens its font again.
+    for (auto it = _fonts.begin(); it != _fonts.end();) {
+        if (_frame - it->second.lastUsed > kKeepFrames) {
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            it = _fonts.erase(it);
         } else {
             ++it;
         }

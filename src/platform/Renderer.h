@@ -55,4 +55,6 @@ public:
     // (RasterCache.h).
     virtual size_t rasterBytes() const = 0;
     virtual void setRasterBudget(size_t bytes) = 0;
+    // Fonts open now, one per pixel size and weight in use lately.
+    virtual size_t openFonts() const = 0;
 };

@@ -1,6 +1,7 @@
-// The sprites' pictures are bounded: those not drawn for a while go once all of them take more
-// than the budget, and a picture drawn much smaller than it was made for is made again smaller,
-// so that a window that has once been very large does not keep every picture at that size.
+// The renderer's caches are bounded: pictures not drawn for a while go once all of them take more
+// than the budget, a picture drawn much smaller than it was made for is made again smaller, and
+// fonts of sizes no longer drawn close, so that a window that has had many sizes does not keep
+// what each of them needed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "platform/App.h"
 #include "platform/Graphics.h"
 #include "platform/Renderer.h"
+#include "platform/UI.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +128,31 @@ TEST_F(RasterCacheTest, APictureDrawnAtTwoSizesStaysAtTheLargerOne) {
         draw(1);
         ASSERT_EQ(renderer->rasterBytes(), large) << "frame " << f;
     }
+}
+
+// Every pixel size of a text is a font of its own; a window resized again and again draws its
+// labels at ever new sizes, and the fonts of sizes no longer drawn close.
+TEST_F(RasterCacheTest, FontsOfSizesNoLongerDrawnAreClosed) {
+    show(-1);
+    Scene& scene = *app->scenes().activeScene();
+    GameObject* canvas = scene.createObject("canvas");
+    canvas->addComponent<CanvasScaler>();
+    canvas->addComponent<Canvas>();
+    GameObject* label = canvas->addChild("label");
+    auto* rect = label->addComponent<UIRect>();
+    rect->size = {900, 300};
+    auto* text = label->addComponent<TextLabel>();
+    text->text = "Wave 5 / 16";
+    for (int size = 30; size < 110; ++size) {  // forty pixel sizes at half the reference size
+        text->fontSize = static_cast<float>(size);
+        draw(2);
+    }
+    EXPECT_GE(renderer->openFonts(), 40u);
+    draw(730);  // ten seconds and more at the last size
+    EXPECT_LE(renderer->openFonts(), 3u);  // the last size, and the one every text is measured at
+    text->fontSize = 30.0f;
+    draw(1);
+    EXPECT_LE(renderer->openFonts(), 4u);
 }
 
 }  // namespace

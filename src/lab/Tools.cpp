@@ -584,7 +584,7 @@ public:
     Soak(const SoakOptions& o, std::ostream& out) : _o(o), _out(out) {}
 
     int run() {
-        int failures = 0, won = 0, lost = 0, cut = 0;
+        int failures = 0, won = 0, lost = 0, cut = 0, left = 0;
         bool mustRestart = false;
         for (int i = 0; i < _o.battles; ++i) {
             const uint64_t seed = _o.seed + static_cast<uint64_t>(i);
@@ -612,13 +612,16 @@ public:
             won += outcome == "won";
             lost += outcome == "lost";
             cut += outcome == "cut";
-            mustRestart = outcome != "won" && outcome != "lost";
+            left += outcome == "left";
+            // A battle over is left for the map; one left by the pause panel is on its way to
+            // the map or to the same battle again; the others end with the program.
+            mustRestart = outcome == "cut" || outcome == "none" || (outcome == "left" && !leftForTheMap());
             _out << r.dump() << "\n";
             if (!_violation.empty()) _session.reset();  // the next battle starts afresh
         }
         _session.reset();
         _folder.reset();
-        _out << nlohmann::json{{"battles", _o.battles}, {"failures", failures}, {"won", won}, {"lost", lost}, {"cut", cut}}.dump()
+        _out << nlohmann::json{{"battles", _o.battles}, {"failures", failures}, {"won", won}, {"lost", lost}, {"cut", cut}, {"left", left}}.dump()
              << "\n";
         return failures == 0 ? 0 : 1;
     }
@@ -672,7 +675,9 @@ private:
         }
         r["frames"] = s.frame() - start;
         _session->setExtraEnergy(0);
-        if (!_violation.empty() || gc != GameController::instance) return "none";
+        if (!_violation.empty()) return "none";
+        // Left through the pause panel's Map or Restart: the chain goes on from where that leads.
+        if (gc != GameController::instance) return "left";
         if (!over()) return "cut";
         const bool victory = gc->victory;
         // Back to the map through the message panel's button.
@@ -755,6 +760,18 @@ private:
         for (const char* name : {"chooseClassicButton", "chooseRelaxedButton"})
             if (Button* b = s.findButton(name); usable(b)) return b;
         return nullptr;
+    }
+
+    // After a battle was left through the pause panel: true once the map shows, false once a
+    // battle (the same one again) has started instead.
+    bool leftForTheMap() {
+        Session& s = *_session;
+        for (int f = 0; f < kSwitchFrames && _violation.empty(); ++f) {
+            if (sceneOf(s) == scenes::kMap && MapController::instance && MapController::instance->isStarted()) return true;
+            if (sceneOf(s) == scenes::kBattle && GameController::instance && GameController::instance->isStarted()) return false;
+            step(1);
+        }
+        return false;
     }
 
     bool runUntilMap() {

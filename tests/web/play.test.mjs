@@ -62,7 +62,7 @@ describe('the page on a phone', () => {
     assert.ok(colourCount(image) > 200, 'the story picture is drawn');
   });
 
-  it('starts the sound with the first touch', async () => {
+  it('starts the sound with the first touch, and the story is heard', async () => {
     // A phone's browser holds the sound until a gesture; headless chromium never does, so the
     // page is put in that state first.
     await page.evaluate(() => Module.SDL2.audioContext.suspend());
@@ -70,6 +70,21 @@ describe('the page on a phone', () => {
     await tap(page, 'storylanguageDropdown');  // opens the story's language list
     await frames(page, 5);
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
+    // What the game mixes reaches the browser's audio: the story's music is not silence.
+    const level = await page.evaluate(async () => {
+      const ctx = Module.SDL2.audioContext;
+      const meter = ctx.createAnalyser();
+      Module.SDL2.audio.scriptProcessorNode.connect(meter);
+      const wave = new Float32Array(meter.fftSize);
+      let peak = 0;
+      for (let i = 0; i < 20; i++) {
+        await new Promise((r) => setTimeout(r, 50));
+        meter.getFloatTimeDomainData(wave);
+        for (const v of wave) peak = Math.max(peak, Math.abs(v));
+      }
+      return peak;
+    });
+    assert.ok(level > 0.01, `the loudest sample heard is ${level}`);
   });
 
   it("switches the story to Russian from its own list, and stores the choice", async () => {

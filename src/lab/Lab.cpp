@@ -69,20 +69,19 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
     GameParams::language = options.language;
     Settings::resetForNewRun();
     MegaAttackHint::shownThisRun = false;
+    // A choice the lab makes is the player's: the file is read first (so an unreadable one stays
+    // untouched and the other settings keep their values), then the choice applies over it.
+    if (!options.difficulty.empty() || options.musicVolume >= 0 || options.effectsVolume >= 0 ||
+        !options.damageNumbers.empty())
+        Settings::load();
     if (!options.difficulty.empty()) {
         Settings::values.difficulty = options.difficulty == "relaxed" ? Difficulty::Relaxed : Difficulty::Classic;
         Settings::values.difficultyChosen = true;
-        Settings::loaded = true;
     }
-    if (options.musicVolume >= 0 || options.effectsVolume >= 0) {
-        Settings::setVolumes(options.musicVolume >= 0 ? options.musicVolume : 100,
-                             options.effectsVolume >= 0 ? options.effectsVolume : 100);
-        Settings::loaded = true;
-    }
-    if (!options.damageNumbers.empty()) {
-        Settings::values.damageNumbers = options.damageNumbers == "on";
-        Settings::loaded = true;
-    }
+    if (options.musicVolume >= 0 || options.effectsVolume >= 0)
+        Settings::setVolumes(options.musicVolume >= 0 ? options.musicVolume : Settings::values.musicVolume,
+                             options.effectsVolume >= 0 ? options.effectsVolume : Settings::values.effectsVolume);
+    if (!options.damageNumbers.empty()) Settings::values.damageNumbers = options.damageNumbers == "on";
     scenes::registerAll(_app->scenes());
     _app->scenes().loadScene(sceneIndex(options.scene));
     _app->scenes().applyPendingLoad();

@@ -11,10 +11,6 @@ constexpr int kLogicalH = 2340;
 // Changes covering more of the screen than this are drawn whole: parts would cost as much.
 constexpr double kMostOfTheScreen = 0.5;
 
-double secondsOf(Uint64 ticks) {
-    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 }  // namespace
 
 bool Redraw::show(SDL_Renderer* r, DrawList& frame, bool keepsPixels, float margin, uint64_t textureDeaths) {
@@ -24,10 +20,7 @@ bool Redraw::show(SDL_Renderer* r, DrawList& frame, bool keepsPixels, float marg
     std::vector<SDL_Rect> parts;
     if (!_whole && textureDeaths == _deathsSeen) {
         parts = frame.changedAreas(_shown, margin);
-        if (parts.empty()) {
-            _presentWaited = false;
-            return false;  // the same picture: nothing to draw, nothing to show
-        }
+        if (parts.empty()) return false;  // the same picture: nothing to draw, nothing to show
         double area = 0.0;
         for (const SDL_Rect& p : parts) area += static_cast<double>(p.w) * p.h;
         if (area > kMostOfTheScreen * kLogicalW * kLogicalH) whole = true;
@@ -38,10 +31,7 @@ bool Redraw::show(SDL_Renderer* r, DrawList& frame, bool keepsPixels, float marg
         for (const SDL_Rect& p : parts) frame.replay(r, &p);
         ++_stats.inParts;
     }
-    const Uint64 before = SDL_GetPerformanceCounter();
     SDL_RenderPresent(r);
-    // Vsync held the present back: the display sets the pace of this frame.
-    _presentWaited = secondsOf(SDL_GetPerformanceCounter() - before) > 0.004;
     ++_stats.shown;
     std::swap(_shown, frame);
     frame.clear();
@@ -50,7 +40,7 @@ bool Redraw::show(SDL_Renderer* r, DrawList& frame, bool keepsPixels, float marg
     return true;
 }
 
-void Redraw::pace(SDL_Window* window) {
+void Redraw::pace(SDL_Window* window, bool vsync) {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window);
     const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
@@ -59,14 +49,26 @@ void Redraw::pace(SDL_Window* window) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 period = freq / static_cast<Uint64>(hz);
     const Uint64 now = SDL_GetPerformanceCounter();
-    // Vsync paced this frame, or the loop fell a frame behind: the next one is due a period on.
-    if (_presentWaited || _nextFrame == 0 || now > _nextFrame + period) {
+    if (vsync) {
+        // The present waits for the display, whose true rate the whole-hertz figure only rounds:
+        // a frame is held back only when it comes far too soon (the request was ignored), never
+        // so long that it would miss the display's next refresh.
+        const Uint64 least = period * 9 / 10;
+        if (_lastFrame != 0 && now - _lastFrame < least) {
+            const Uint32 ms = static_cast<Uint32>((least - (now - _lastFrame)) * 1000 / freq);
+            if (ms > 0) SDL_Delay(ms);
+        }
+        _lastFrame = SDL_GetPerformanceCounter();
+        return;
+    }
+    // No vsync: frames are due a period apart, drawn or not; a loop a frame behind starts afresh.
+    if (_nextFrame == 0 || now > _nextFrame + period) {
         _nextFrame = now + period;
         return;
     }
     if (now < _nextFrame) {
         const Uint32 ms = static_cast<Uint32>((_nextFrame - now) * 1000 / freq);
-        if (ms > 0) SDL_Delay(ms);  // whole milliseconds: the schedule below keeps the rate exact
+        if (ms > 0) SDL_Delay(ms);  // whole milliseconds: the schedule keeps the rate exact
     }
     _nextFrame += period;
 }

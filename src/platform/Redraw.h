@@ -3,7 +3,7 @@
 // the same as the picture on screen is neither drawn nor presented; a frame that changes little
 // is drawn only where it changed, on a renderer whose target keeps its pixels (the software one);
 // anything else is drawn whole. Frames, drawn or not, come at most at the display's rate: vsync
-// holds them where it works, a sleep until the next frame is due where it does not.
+// holds them where the renderer has it, a sleep until the next frame is due where it has not.
 #include <SDL.h>
 
 #include <cstdint>
@@ -23,8 +23,9 @@ public:
     // filtering). `textureDeaths`: textures destroyed so far. False when nothing was drawn.
     bool show(SDL_Renderer* r, DrawList& frame, bool keepsPixels, float margin, uint64_t textureDeaths);
 
-    // Sleeps until the next frame is due unless the present just waited for the display.
-    void pace(SDL_Window* window);
+    // Sleeps until the next frame is due. `vsync`: the renderer presents in step with the display,
+    // so only frames far too soon (vsync asked for and ignored) are held back.
+    void pace(SDL_Window* window, bool vsync);
 
     const DrawStats& stats() const { return _stats; }
 
@@ -32,7 +33,7 @@ private:
     DrawList _shown;
     bool _whole = true;
     uint64_t _deathsSeen = 0;
-    bool _presentWaited = false;
-    Uint64 _nextFrame = 0;  // performance-counter time the next frame is due
+    Uint64 _nextFrame = 0;  // performance-counter time the next frame is due (no vsync)
+    Uint64 _lastFrame = 0;  // when the last frame ended (vsync)
     DrawStats _stats;
 };

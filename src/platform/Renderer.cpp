@@ -72,7 +72,12 @@ public:
         if (!_ttf) SDL_Log("Orvel: TTF_Init failed: %s", SDL_GetError());
         SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
         SDL_RendererInfo info{};
-        _software = SDL_GetRendererInfo(_r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        const bool known = SDL_GetRendererInfo(_r, &info) == 0;
+        _software = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        _vsync = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // SDL only imitates vsync for pixels drawn by the processor, in whole milliseconds; the
+        // frame schedule (Redraw::pace) keeps the display's rate exactly instead.
+        if (_software && _vsync) _vsync = SDL_RenderSetVSync(_r, 0) != 0;
         _rasters = std::make_unique<RasterCache>(_r, _software);
         SDL_RenderSetLogicalSize(_r, kLogicalW, kLogicalH);
         Screen::setSize(kLogicalW, kLogicalH);
@@ -156,6 +161,7 @@ private:
     // Pixels drawn by the processor (the offscreen target, or no graphics driver): a scaled copy
     // costs several times a plain one there, so pictures are made at the size they are drawn.
     bool _software = false;
+    bool _vsync = false;  // the renderer presents in step with the display
     std::unique_ptr<RasterCache> _rasters;
     unsigned long _frame = 0;
     bool _mouseDown = false;
@@ -686,7 +692,7 @@ void SdlRenderer::present() {
 #ifdef __EMSCRIPTEN__
     return;  // the browser calls each frame at the display's refresh
 #endif
-    if (_window) _redraw.pace(_window);
+    if (_window) _redraw.pace(_window, _vsync);
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& pngPath) {

@@ -46,7 +46,7 @@ DifficultyChooser* buildDifficultyControls(Scene& scene, GameObject* gameCanvas)
     chooser->questionPanel = dim->gameObject();
     Image* panel = uiImage(dim->gameObject(), "QuestionPanel", "message_panel", kCenter, kCenter, {0, 60}, {960, 800});
     panel->raycastTarget = true;
-    chooser->questionTitle = uiText(panel->gameObject(), "QuestionTitle", "", 64, kTop, {0.5f, 1.0f}, {0, -120}, {760, 90}, kInk);
+    chooser->questionTitle = uiText(panel->gameObject(), "QuestionTitle", "", 56, kTop, {0.5f, 1.0f}, {0, -120}, {840, 90}, kInk);
     chooser->questionTitle->bold = true;
     chooser->questionTitle->outline = false;
     answer(panel->gameObject(), "chooseRelaxedButton", -290, chooser->relaxedName, chooser->relaxedDescription,

@@ -241,6 +241,18 @@ ReadResult readTextFile(const std::string& path) {
 
 std::vector<std::string> readAllLines(const std::string& path) { return readTextFile(path).lines; }
 
+bool removeFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) return errno == ENOENT;
+    syncPath(folderOf(path), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    syncPath(folderOf(to), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
 bool writeAllLines(const std::string& path, const std::vector<std::string>& lines, std::string* problem) {
     auto fail = [&](std::string why) {
         if (problem) *problem = std::move(why);

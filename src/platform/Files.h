@@ -47,6 +47,10 @@ std::vector<std::string> readAllLines(const std::string& path);
 // file stays whole until the new one is complete. Temporary files that writers killed mid-save
 // left behind are removed. On failure `problem` gets the reason (strerror) and nothing changed.
 bool writeAllLines(const std::string& path, const std::vector<std::string>& lines, std::string* problem = nullptr);
+// Removes a file (nothing there counts as done) and syncs its folder.
+bool removeFile(const std::string& path);
+// Renames a file over `to` and syncs the folder: a file the game will not read is kept aside.
+bool renameFile(const std::string& from, const std::string& to);
 
 // A lock file in the data folder, held while the player's program runs, so a second copy on the
 // same folder can tell and stop. The kernel drops the lock when its holder dies, so the file a

@@ -94,6 +94,10 @@ void Component::scheduleCall(std::function<void()> call, float seconds) {
     if (Scene* s = scene()) s->scheduleCall(*this, std::move(call), seconds);
 }
 
+void Component::cancelInvokes() {
+    if (Scene* s = scene()) s->cancelCalls(*this);
+}
+
 void Component::startRoutine(Routine routine) {
     if (Scene* s = scene()) s->startRoutine(*this, std::move(routine));
 }

@@ -122,6 +122,8 @@ public:
         scheduleCall([self, operation] { (self->*operation)(); }, seconds);
     }
     void scheduleCall(std::function<void()> call, float seconds);
+    // Drops every delayed call of this component that has not run yet.
+    void cancelInvokes();
 
     // Starts a routine owned by this component. Routines stop when the object is deactivated,
     // when stopAllRoutines() is called and when the scene ends.

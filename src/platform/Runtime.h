@@ -37,6 +37,9 @@ public:
     static float range(float low, float high);   // closed range
     static float value() { return range(0.0f, 1.0f); }
     static uint64_t next();                      // raw 64-bit draw
+    // The whole state of the source: setting a saved state replays the draws that followed it.
+    static uint64_t state() { return _state; }
+    static void setState(uint64_t s) { _state = s; }
 
 private:
     static inline uint64_t _state = 0x9E3779B97F4A7C15ull;

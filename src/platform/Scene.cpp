@@ -217,6 +217,16 @@ void Scene::scheduleCall(const Component& owner, std::function<void()> call, flo
     _calls.push_back({_clock + static_cast<double>(seconds), _callOrder++, owner.aliveToken(), std::move(call)});
 }
 
+void Scene::cancelCalls(const Component& owner) {
+    const bool* token = owner.aliveToken().get();
+    auto owns = [token](const DelayedCall& c) { return c.owner.lock().get() == token; };
+    std::erase_if(_calls, owns);
+    // A call of the batch running now that has not run yet is skipped.
+    if (_dueCalls)
+        for (DelayedCall& c : *_dueCalls)
+            if (owns(c)) c.cancelled = true;
+}
+
 void Scene::startRoutine(const Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return;
@@ -262,10 +272,12 @@ void Scene::runScheduled() {
         std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
         });
+        _dueCalls = &due;
         for (auto& c : due) {
             auto alive = c.owner.lock();
-            if (alive && *alive && _live) c.call();
+            if (alive && *alive && _live && !c.cancelled) c.call();
         }
+        _dueCalls = nullptr;
     }
     const size_t n = _routines.size();
     for (size_t i = 0; i < n; ++i) {

@@ -69,6 +69,7 @@ public:
 
     // Scheduling, used through Component.
     void scheduleCall(const Component& owner, std::function<void()> call, float seconds);
+    void cancelCalls(const Component& owner);
     void startRoutine(const Component& owner, Routine routine);
     void stopRoutines(const Component& owner);
     size_t pendingCallCount() const { return _calls.size(); }
@@ -92,6 +93,7 @@ private:
         unsigned long order;
         std::weak_ptr<bool> owner;
         std::function<void()> call;
+        bool cancelled = false;
     };
     struct RunningRoutine {
         Routine::Handle handle;
@@ -112,6 +114,7 @@ private:
     std::vector<Component*> _pendingStarts;
     std::vector<GameObject*> _toDestroy;
     std::vector<DelayedCall> _calls;
+    std::vector<DelayedCall>* _dueCalls = nullptr;  // the batch running now, if any
     std::vector<RunningRoutine> _routines;
     unsigned long _callOrder = 0;
     Routine::Handle _resuming;    // the routine running right now, if any

@@ -2,4 +2,6 @@
 
 void DisactivateEffects::onEnabled() { invoke(&DisactivateEffects::setFalseGameObj, 1.0f); }
 
+void DisactivateEffects::onDisabled() { cancelInvokes(); }
+
 void DisactivateEffects::setFalseGameObj() { gameObject()->setActive(false); }

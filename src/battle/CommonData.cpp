@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/GameParams.h"
+#include "checkpoint/BattleCheckpoint.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -48,24 +49,45 @@ CommonData::CommonData() {
 }
 
 void CommonData::buildWaveTables() {
+    attackWavesForLocation00 = waveTableOf(0);
+    attackWavesForLocation01 = waveTableOf(1);
+    attackWavesForLocation02 = waveTableOf(2);
+}
+
+WaveTable CommonData::waveTableOf(int subLocation) {
     // {groups, level-0, level-1, level-2, level-3 enemies per group}
-    attackWavesForLocation00 = {
-        {0, {{1, 20, 10, 0, 0}, {2, 25, 11, 0, 0}, {1, 20, 22, 0, 0}}},
-        {1, {{2, 5, 25, 5, 0}, {1, 10, 25, 15, 0}, {2, 5, 10, 20, 0}, {1, 15, 10, 25, 0}}},
-        {2, {{2, 30, 20, 10, 0}, {1, 10, 20, 30, 0}, {1, 7, 25, 20, 0}, {2, 7, 30, 15, 0}, {2, 3, 40, 50, 0}}},
-    };
-    attackWavesForLocation01 = {
-        {0, {{2, 10, 20, 0, 0}, {1, 20, 20, 20, 0}, {1, 5, 30, 25, 0}, {2, 4, 25, 20, 0}}},
-        {1, {{2, 20, 25, 25, 0}, {2, 0, 20, 30, 0}, {1, 10, 10, 40, 0}, {2, 0, 25, 35, 0}}},
-        {2, {{2, 5, 25, 25, 0}, {1, 10, 15, 30, 0}, {2, 0, 15, 40, 0}, {2, 10, 20, 30, 0}, {1, 0, 30, 30, 0}}},
-        {3, {{2, 5, 25, 25, 0}, {2, 0, 10, 40, 0}, {2, 10, 20, 30, 0}, {2, 0, 10, 50, 0}}},
-    };
-    attackWavesForLocation02 = {
-        {0, {{2, 20, 20, 0, 0}, {1, 25, 15, 20, 0}, {1, 5, 30, 25, 0}, {2, 4, 25, 20, 0}}},
-        {1, {{2, 20, 25, 25, 0}, {2, 7, 20, 30, 0}, {1, 10, 10, 40, 0}, {2, 0, 25, 35, 0}}},
-        {2, {{2, 7, 25, 25, 0}, {1, 10, 15, 30, 0}, {2, 20, 15, 40, 0}, {2, 10, 20, 30, 0}, {1, 15, 30, 30, 0}}},
-        {3, {{2, 5, 25, 25, 0}, {2, 15, 10, 50, 0}, {2, 10, 30, 60, 0}, {2, 20, 10, 50, 0}}},
-    };
+    switch (subLocation) {
+    case 0:
+        return {
+            {0, {{1, 20, 10, 0, 0}, {2, 25, 11, 0, 0}, {1, 20, 22, 0, 0}}},
+            {1, {{2, 5, 25, 5, 0}, {1, 10, 25, 15, 0}, {2, 5, 10, 20, 0}, {1, 15, 10, 25, 0}}},
+            {2, {{2, 30, 20, 10, 0}, {1, 10, 20, 30, 0}, {1, 7, 25, 20, 0}, {2, 7, 30, 15, 0}, {2, 3, 40, 50, 0}}},
+        };
+    case 1:
+        return {
+            {0, {{2, 10, 20, 0, 0}, {1, 20, 20, 20, 0}, {1, 5, 30, 25, 0}, {2, 4, 25, 20, 0}}},
+            {1, {{2, 20, 25, 25, 0}, {2, 0, 20, 30, 0}, {1, 10, 10, 40, 0}, {2, 0, 25, 35, 0}}},
+            {2, {{2, 5, 25, 25, 0}, {1, 10, 15, 30, 0}, {2, 0, 15, 40, 0}, {2, 10, 20, 30, 0}, {1, 0, 30, 30, 0}}},
+            {3, {{2, 5, 25, 25, 0}, {2, 0, 10, 40, 0}, {2, 10, 20, 30, 0}, {2, 0, 10, 50, 0}}},
+        };
+    case 2:
+        return {
+            {0, {{2, 20, 20, 0, 0}, {1, 25, 15, 20, 0}, {1, 5, 30, 25, 0}, {2, 4, 25, 20, 0}}},
+            {1, {{2, 20, 25, 25, 0}, {2, 7, 20, 30, 0}, {1, 10, 10, 40, 0}, {2, 0, 25, 35, 0}}},
+            {2, {{2, 7, 25, 25, 0}, {1, 10, 15, 30, 0}, {2, 20, 15, 40, 0}, {2, 10, 20, 30, 0}, {1, 15, 30, 30, 0}}},
+            {3, {{2, 5, 25, 25, 0}, {2, 15, 10, 50, 0}, {2, 10, 30, 60, 0}, {2, 20, 10, 50, 0}}},
+        };
+    default: return {};
+    }
+}
+
+const std::vector<Vec2>& CommonData::platformPositionsOf(int subLocation) {
+    static const std::vector<Vec2> none;
+    return subLocation >= 0 && subLocation <= 2 ? kPlatformsOfSubLocation[subLocation] : none;
+}
+
+std::array<int, 5> CommonData::heroTypesOf(int subLocation) {
+    return kHeroTypesOfSubLocation[(subLocation == 0 || subLocation == 1) ? subLocation : 2];
 }
 
 void CommonData::onCreated() {
@@ -85,22 +107,25 @@ void CommonData::onCreated() {
     subLocation = GameParams::subLocationStatic;
     location = GameParams::locationStatic;
     subLocationString = std::to_string(subLocation);
-    difficulty = GameParams::isTutor ? Difficulty::Classic : Settings::values.difficulty;
+    // A continued battle keeps the rules it was begun with.
+    if (GameParams::isTutor) difficulty = Difficulty::Classic;
+    else if (BattleCheckpoint::continuing()) difficulty = BattleCheckpoint::pending->difficulty;
+    else difficulty = Settings::values.difficulty;
     locationString = std::to_string(location);
 
-    playerUnitMaxLevel = 5;
-    HPOfTile = 5;
+    playerUnitMaxLevel = kPlayerUnitMaxLevel;
+    HPOfTile = kHPOfTile;
     energyMultiplyerBaseFromAttackWave = 7;
-    wavePauseTimeBase = 12.0f;
+    wavePauseTimeBase = kWavePauseTimeBase;
     switch (subLocation) {
     case 0: energyOnStart = 500; break;
     case 1: energyOnStart = 1500; break;
     default: energyOnStart = 3000; break;
     }
     if (GameParams::isTutor) energyOnStart = 5000;
-    energyToNextUnitAddStep = 11;
-    energyToPowerUpBase = 100;
-    energyToPowerUpMax = 800;
+    energyToNextUnitAddStep = kEnergyToNextUnitAddStep;
+    energyToPowerUpBase = kEnergyToPowerUpBase;
+    energyToPowerUpMax = kEnergyToPowerUpMax;
     shotImpulse = 50.0f;
     baseHPOfRegularEnemy = 17;
     baseSpeedOfEnemy = 0.03f;
@@ -176,8 +201,7 @@ void CommonData::populatePlayerUnitsTypesStartPowerUpLevels() {
 }
 
 void CommonData::populatePlayerUnitsTypesArray() {
-    const int s = GameParams::subLocationStatic;
-    playerUnitTypesOnScene = kHeroTypesOfSubLocation[(s == 0 || s == 1) ? s : 2];
+    playerUnitTypesOnScene = heroTypesOf(GameParams::subLocationStatic);
 }
 
 void CommonData::populateEnemyLevelIndexes() { indexesForEnemy = factorTable(1.5f, 7, 4); }

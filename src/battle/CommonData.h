@@ -93,6 +93,20 @@ public:
 
     void onCreated() override;
 
+    // What a battle of a sub-location is made of, for readers outside a battle (the checkpoint):
+    // its wave table, the platform positions of side 0 in map order (side 1 mirrors them; empty
+    // for an unknown sub-location) and its five hero types (sub-location 2 for any other value).
+    static WaveTable waveTableOf(int subLocation);
+    static const std::vector<Vec2>& platformPositionsOf(int subLocation);
+    static std::array<int, 5> heroTypesOf(int subLocation);
+    // Balancing constants the same readers check against; onCreated sets the fields from them.
+    static constexpr int kPlayerUnitMaxLevel = 5;
+    static constexpr int kHPOfTile = 5;
+    static constexpr int kEnergyToNextUnitAddStep = 11;
+    static constexpr int kEnergyToPowerUpBase = 100;
+    static constexpr int kEnergyToPowerUpMax = 800;
+    static constexpr float kWavePauseTimeBase = 12.0f;
+
     // Balancing tables, in the order onCreated calls them.
     void populatePlayerUnitsTypesStartPowerUpLevels();
     void populatePlayerUnitsTypesArray();

@@ -4,6 +4,7 @@
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
 #include "castle/CastleTiles.h"
+#include "checkpoint/BattleCheckpoint.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "pools/ObjectPuller.h"
@@ -61,7 +62,8 @@ void GameController::onStarted() {
 
     addGroundTilesOnStart();
     addPlatformTilesOnStart();
-    addInitialCastleTiles();
+    // A continued battle gets its castle back from the checkpoint instead.
+    if (!BattleCheckpoint::continuing()) addInitialCastleTiles();
 
     if (GameParams::isTutor) {
         tutorStep = 0;

@@ -12,7 +12,6 @@ public:
     void disactivateTile() override;
     void addToCommonData();
     void onStarted() override;
-
-private:
+    // The life digit shows HP.
     void showLifeCount();
 };

@@ -6,6 +6,7 @@
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
 #include "castle/CastleFire.h"
+#include "checkpoint/BattleCheckpoint.h"
 #include "enemies/EnemyUnit.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -27,7 +28,11 @@ void AttackWaves::onStarted() {
     bossAttackPassed = false;
     finalBossAttackPassed = false;
     auto it = cd->locationWaves.find(Vec2{static_cast<float>(cd->location), static_cast<float>(cd->subLocation)});
-    if (it != cd->locationWaves.end() && it->second) setAttackWaves(*it->second);
+    if (it != cd->locationWaves.end() && it->second) {
+        // A continued battle resumes in a pause: the checkpoint sets where in the table it is.
+        if (BattleCheckpoint::continuing()) _attackWaves = *it->second;
+        else setAttackWaves(*it->second);
+    }
     setTotalWavesCountOnStart();
     updateWavesText();
 }

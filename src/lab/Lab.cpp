@@ -8,6 +8,8 @@
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
+#include "checkpoint/BattleCheckpoint.h"
+#include "checkpoint/CheckpointFile.h"
 #include "enemies/AttackWaves.h"
 #include "flow/Loader.h"
 #include "flow/SaveAndLoad.h"
@@ -83,7 +85,16 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
                              options.effectsVolume >= 0 ? options.effectsVolume : Settings::values.effectsVolume);
     if (!options.damageNumbers.empty()) Settings::values.damageNumbers = options.damageNumbers == "on";
     scenes::registerAll(_app->scenes());
-    _app->scenes().loadScene(sceneIndex(options.scene));
+    BattleCheckpoint::pending.reset();  // a previous session's Continue is gone
+    int first = sceneIndex(options.scene);
+    if (options.continueBattle) {
+        const checkpoint::ReadResult saved = checkpoint::read();
+        if (saved.status == checkpoint::Status::Loaded) {
+            BattleCheckpoint::beginContinue(saved.data);
+            first = scenes::kBattle;
+        }
+    }
+    _app->scenes().loadScene(first);
     _app->scenes().applyPendingLoad();
     if (options.speed > 1)
         if (PauseController* pc = PauseController::instance; pc && pc->scene() == scene()) pc->setSpeed(options.speed);

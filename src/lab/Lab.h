@@ -48,6 +48,9 @@ struct Options {
     // "on" or "off" sets the "Damage numbers" setting (and, like --difficulty, the settings
     // file is then not read); empty: as the file says.
     std::string damageNumbers;
+    // Start from the data folder's checkpoint the way the map's Continue button does (a battle
+    // scene; nothing happens when the folder holds no checkpoint that can be read).
+    bool continueBattle = false;
 };
 
 class Session {

@@ -1,6 +1,9 @@
 // State of the app flow: the values that outlive scenes, the map and the story, the loading
 // screen, and the two save files as the game would read them.
 #include "battle/GameParams.h"
+#include "checkpoint/BattleCheckpoint.h"
+#include "checkpoint/CheckpointFile.h"
+#include "checkpoint/ContinueOffer.h"
 #include "flow/Loader.h"
 #include "flow/LoaderCallback.h"
 #include "flow/MapController.h"
@@ -77,6 +80,44 @@ nlohmann::json mapState(const MapController& mc) {
     return m;
 }
 
+// The checkpoint file as the map would read it, what the map offers for it, and what the battle
+// did with checkpoints.
+nlohmann::json checkpointState(Scene& scene) {
+    const checkpoint::ReadResult r = checkpoint::read();
+    const char* status = r.status == checkpoint::Status::Loaded ? "loaded" : r.status == checkpoint::Status::Refused ? "refused" : "missing";
+    nlohmann::json c = {{"path", checkpoint::filePath()},
+                        {"exists", r.status != checkpoint::Status::Missing},
+                        {"status", status},
+                        {"asideExists", files::exists(checkpoint::asidePath())}};
+    if (r.status == checkpoint::Status::Loaded) {
+        const checkpoint::WaveOfBattle at = checkpoint::waveOf(r.data);
+        c["subLocation"] = r.data.subLocation;
+        c["difficulty"] = Settings::difficultyName(r.data.difficulty);
+        c["village"] = at.village;
+        c["wave"] = at.wave;
+        c["of"] = at.of;
+        c["energy"] = r.data.energy;
+        c["heroes"] = r.data.heroes.size();
+        c["castleTiles"] = r.data.castleTiles.size();
+    }
+    if (r.status == checkpoint::Status::Refused) c["problem"] = r.problem;
+    c["pendingContinue"] = BattleCheckpoint::continuing();
+    for (const auto& root : scene.roots()) {
+        if (const auto* offer = root->getComponent<ContinueOffer>()) {
+            c["map"] = {{"panel", active(offer->panel)},
+                        {"battleText", textOf(offer->battleText)},
+                        {"continueText", textOf(offer->continueText)},
+                        {"question", active(offer->question)},
+                        {"notice", active(offer->notice)},
+                        {"noticeText", textOf(offer->noticeText)},
+                        {"refusedBecause", offer->refusedBecause()}};
+        }
+        if (const auto* battle = root->getComponent<BattleCheckpoint>())
+            c["battle"] = {{"continued", battle->continued()}, {"written", battle->written()}};
+    }
+    return c;
+}
+
 // The unscrambled records of a save file, as the game reads them (blank lines skipped), what a
 // read finds there now, and whether the game leaves the file alone this run.
 nlohmann::json saveFile(const std::string& path, bool kept) {
@@ -132,6 +173,7 @@ void addFlowState(const Session& session, nlohmann::json& out) {
     for (SaveNotice n : SaveNotices::kAll)
         if (SaveNotices::raised(n)) raised.push_back(SaveNotices::name(n));
     out["saveNotices"] = {{"raised", raised}, {"waiting", SaveNotices::pending()}};
+    out["checkpoint"] = checkpointState(*scene);
 }
 
 }  // namespace lab

@@ -19,6 +19,8 @@
 #include "battle/GameParams.h"
 #include "castle/CastleFire.h"
 #include "castle/CastleTiles.h"
+#include "checkpoint/BattleCheckpoint.h"
+#include "checkpoint/CheckpointFile.h"
 #include "enemies/AttackWaves.h"
 #include "enemies/EnemyUnit.h"
 #include "flow/MapController.h"
@@ -301,6 +303,19 @@ private:
     std::map<int, float> _base;
 };
 
+}  // namespace
+
+struct BotPlayer::Impl {
+    explicit Impl(Session& s, const std::string& kind) : bot(s, kind) {}
+    Bot bot;
+};
+
+BotPlayer::BotPlayer(Session& session, const std::string& kind) : _impl(std::make_unique<Impl>(session, kind)) {}
+BotPlayer::~BotPlayer() = default;
+void BotPlayer::act() { _impl->bot.act(); }
+
+namespace {
+
 void traceLine(Session& s, const AttackWaves* waves, const Tally& tally) {
     const CommonData& cd = *CommonData::instance;
     nlohmann::json t;
@@ -346,12 +361,17 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     so.seed = seed;
     so.difficulty = o.difficulty;
     so.extraEnergy = o.extraEnergy;
+    so.dataDir = o.dataDir;
+    so.continueBattle = o.continueBattle;
     Session session(so);
     Bot bot(session, o.bot);
+    const BattleCheckpoint* checkpoints = nullptr;
+    for (const auto& root : session.scene()->roots())
+        if (!checkpoints) checkpoints = root->getComponent<BattleCheckpoint>();
     Tally tally;
     tally.lastEnergy = CommonData::instance->energy;
     AttackWaves* waves = findWaves(session.scene());
-    const int totalWaves = waves ? waves->totalWavesLeft + 1 : 0;
+    const int totalWaves = waves ? checkpoint::wavesOfSubLocation(CommonData::instance->subLocation) : 0;
     const long limit = static_cast<long>(o.maxMinutes * 60.0 * kFramesPerSecond);
     std::string outcome = "timeout";
     for (long f = 0; f < limit; ++f) {
@@ -364,6 +384,11 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
             traceLine(session, waves, tally);
         if (gc->victory) { outcome = "won"; break; }
         if (!gc->gameIsOn) { outcome = "lost"; break; }
+        if (o.stopAfterWave > 0 && waves && waves->wavePause && checkpoints && checkpoints->written() > 0 &&
+            totalWaves - waves->totalWavesLeft == o.stopAfterWave) {
+            outcome = "stopped";
+            break;
+        }
     }
     std::map<std::string, int> byType;
     for (const PlayerUnit* u : CommonData::instance->playerUnits) ++byType[std::to_string(u->_unitType)];
@@ -376,6 +401,8 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     r["gameSeconds"] = static_cast<double>(session.frame()) / kFramesPerSecond;
     r["wavesReached"] = waves ? totalWaves - waves->totalWavesLeft : 0;
     r["wavesTotal"] = totalWaves;
+    r["continued"] = checkpoints && checkpoints->continued();
+    r["checkpointsWritten"] = checkpoints ? checkpoints->written() : 0;
     r["enemiesKilled"] = tally.killed;
     r["energyEarned"] = tally.earned;
     r["energySpent"] = tally.spent;

@@ -2,6 +2,7 @@
 // The lab's long runs: a bot playing whole battles, and the soak with random input.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -24,6 +25,9 @@ struct PlayOptions {
     std::string screenshot;
     // Called after every frame of every battle (tests keep their own accounts through it).
     std::function<void(Session&)> afterFrame;
+    std::string dataDir;        // where the battle keeps its checkpoints; empty: a fresh folder
+    int stopAfterWave = 0;      // > 0: stop in the pause after that wave, its checkpoint written
+    bool continueBattle = false;  // play on from the data folder's checkpoint
 };
 
 struct SoakOptions {
@@ -35,6 +39,22 @@ struct SoakOptions {
 };
 
 int runPlay(const PlayOptions& options, std::ostream& out);
+
+class Session;
+// The bot of `play` in a session the caller runs: act() once before each frame. It acts only
+// through taps and drags, like a player.
+class BotPlayer {
+public:
+    explicit BotPlayer(Session& session, const std::string& kind = "greedy");
+    ~BotPlayer();
+    BotPlayer(const BotPlayer&) = delete;
+    BotPlayer& operator=(const BotPlayer&) = delete;
+    void act();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
 int runSoak(const SoakOptions& options, std::ostream& out);
 
 // The battle's shared records agree with each other: empty-tile list, platform maps, heroes on

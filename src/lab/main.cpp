@@ -7,10 +7,12 @@
 #include <limits>
 #include <regex>
 
+#include "checkpoint/CheckpointFile.h"
 #include "lab/Args.h"
 #include "lab/Lab.h"
 #include "lab/RunUntil.h"
 #include "lab/Tools.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -160,6 +162,8 @@ int main(int argc, char** argv) {
     cli.add_option("--run-until", runUntilEvent, eventsHelp)->check([](const std::string& e) {
         return lab::isRunUntilEvent(e) ? std::string() : "unknown event '" + e + "'";
     });
+    cli.add_flag("--continue", opt.continueBattle, "start the battle the data folder's checkpoint holds, as the map's "
+                                                  "Continue button does (needs --data-dir with a checkpoint that can be read)");
     cli.add_flag("--state", state, "print the game state as JSON after the last frame");
     cli.add_flag("--tables", showTables, "print every balancing table as JSON");
 
@@ -181,6 +185,11 @@ int main(int argc, char** argv) {
     playCmd->add_option("--screenshot", play.screenshot,
                         "save a PNG of the last frame: the (last) battle's end with its report")
         ->check(lab::args::notEmpty("a file name"));
+    playCmd->add_option("--data-dir", play.dataDir, "data folder the battle keeps its checkpoint in (default: a fresh one)");
+    playCmd->add_option("--stop-after-wave", play.stopAfterWave,
+                        "stop in the pause after this wave, once its checkpoint is written")
+        ->check(lab::args::whole(1, 1000));
+    playCmd->add_flag("--continue", play.continueBattle, "play on from the checkpoint in --data-dir");
 
     lab::SoakOptions soak;
     CLI::App* soakCmd = cli.add_subcommand("soak", "play battles with random input, won battles (the bot with extra energy), the way back "
@@ -198,7 +207,11 @@ int main(int argc, char** argv) {
         return cli.exit(e);
     }
 
-    if (*playCmd) return lab::runPlay(play, std::cout);
+    if (*playCmd) {
+        if (const std::string e = checkDataDir(play.dataDir); !e.empty()) return fail(e);
+        if (play.continueBattle && play.dataDir.empty()) return fail("--continue needs --data-dir: a fresh folder holds no checkpoint");
+        return lab::runPlay(play, std::cout);
+    }
     if (*soakCmd) return lab::runSoak(soak, std::cout);
 
     std::vector<Press> parsedPresses;
@@ -244,6 +257,14 @@ int main(int argc, char** argv) {
             return fail("--focus-loss " + lab::args::inQuotes(f) + ": the frame must be from 1 to the last frame (--frames " +
                         std::to_string(frames) + ")");
         parsedFocusLosses.push_back(static_cast<int>(frame));
+    }
+    if (opt.continueBattle) {
+        if (opt.dataDir.empty()) return fail("--continue needs --data-dir: a fresh folder holds no checkpoint");
+        files::setPersistentDataPath(opt.dataDir);
+        const checkpoint::ReadResult saved = checkpoint::read();
+        if (saved.status == checkpoint::Status::Missing) return fail("no checkpoint in " + opt.dataDir);
+        if (saved.status == checkpoint::Status::Refused)
+            return fail("the checkpoint in " + opt.dataDir + " cannot be continued: " + saved.problem);
     }
 
     lab::Session session(opt);

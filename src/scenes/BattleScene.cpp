@@ -4,6 +4,8 @@
 #include "battle/CommonData.h"
 #include "flow/GameAnalitics.h"
 #include "battle/GameController.h"
+#include "checkpoint/BattleCheckpoint.h"
+#include "enemies/AttackWaves.h"
 #include "pools/EnemyPull.h"
 #include "pools/ObjectPuller.h"
 #include "scenes/BattleParts.h"
@@ -205,6 +207,11 @@ void buildBattle(Scene& scene) {
     buildPauseControls(b);
     buildReport(b);
     buildAudio(gc);
+
+    // Last, so that it starts after everything it rebuilds a continued battle over and sees each
+    // frame's end of the wave scheduler.
+    auto* checkpoint = scene.createObject("BattleCheckpoint")->addComponent<BattleCheckpoint>();
+    if (GameObject* waves = scene.findObject("AttackWaves")) checkpoint->waves = waves->getComponent<AttackWaves>();
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 // Pieces of the map scene that live beside MapScene.cpp.
 #include "platform/Scene.h"
 
+class ContinueOffer;
 class DifficultyChooser;
 class MapController;
 class Codex;
@@ -14,4 +15,7 @@ DifficultyChooser* buildDifficultyControls(Scene& scene, GameObject* gameCanvas)
 void buildMapSettings(Scene& scene, GameObject* gameCanvas, MapController* map, DifficultyChooser* difficulty);
 // The codex's book button on the map's canvas and the codex on a canvas of its own (MapCodex.cpp).
 Codex* buildCodex(Scene& scene, GameObject* gameCanvas);
+// The offer to continue a saved battle on the map's canvas (MapContinue.cpp), drawn over the
+// rest of it.
+ContinueOffer* buildContinueOffer(Scene& scene, GameObject* gameCanvas);
 }  // namespace scenes

@@ -199,6 +199,7 @@ void buildMap(Scene& scene) {
     buildPoints(scene, mc);
     buildGameCanvas(scene, mc);
     buildCodex(scene, mc->gameCanvas);
+    buildContinueOffer(scene, mc->gameCanvas);
     buildStory(scene, mc);
     buildSaveNotice(scene, mc);
 

@@ -13,6 +13,7 @@
 #include "flow/SaveNotices.h"
 #include "pause/PauseTexts.h"
 #include "platform/Text.h"
+#include "checkpoint/CheckpointTexts.h"
 #include "codex/CodexTexts.h"
 #include "feedback/Counters.h"
 #include "report/ReportTexts.h"
@@ -71,6 +72,7 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
             for (const auto& [name, text] : countersText::all()) out.emplace_back(name + in, text);
             for (SaveNotice n : SaveNotices::kAll) out.emplace_back(std::string("save notice ") + SaveNotices::name(n) + in, SaveNotices::text(n));
             out.emplace_back("alreadyRunningText" + in, SaveNotices::alreadyRunningText());
+            for (const auto& [name, text] : checkpointText::all()) out.emplace_back(name + in, text);
         }
         GameParams::language = saved;
     }

@@ -1,0 +1,57 @@
+#pragma once
+// The checkpoint file: one line of JSON in the data folder with a format name, a version and a
+// CRC-32 of the battle it holds, written through the atomic write of the file layer. Reading
+// trusts nothing: a file that is cut, of another version, of a wrong checksum, larger than any
+// battle can make it, or that holds one impossible value is refused whole, with the reason.
+#include <optional>
+#include <string>
+
+#include "checkpoint/CheckpointData.h"
+
+namespace checkpoint {
+
+constexpr const char* kFileName = "Checkpoint.json";
+constexpr const char* kFormat = "orvel-battle-checkpoint";
+constexpr int kVersion = 1;
+// A battle's checkpoint is a few kilobytes; a file past this is refused unread.
+constexpr size_t kMaxBytes = 64 * 1024;
+
+std::string filePath();
+// Where a refused file is moved, so that it is never read again but can still be looked at.
+std::string asidePath();
+
+std::string encode(const CheckpointData& data);
+
+struct Decoded {
+    std::optional<CheckpointData> data;
+    std::string problem;  // why it was refused; empty when data is set
+};
+Decoded decode(const std::string& text);
+
+enum class Status { Missing, Loaded, Refused };
+struct ReadResult {
+    Status status = Status::Missing;
+    CheckpointData data;   // Loaded only
+    std::string problem;   // Refused only
+};
+ReadResult read();
+
+bool write(const CheckpointData& data);
+// Removes the checkpoint: its battle is over, abandoned, or another battle began.
+void discard();
+// Moves a refused file aside (over an earlier one).
+bool moveAside();
+
+// The wave a checkpoint's battle goes on with ("Village 2 — wave 7 of 22"): its village
+// (sub-location + 1), the number of the wave after the pause and the battle's number of waves.
+struct WaveOfBattle {
+    int village = 0;
+    int wave = 0;
+    int of = 0;
+};
+WaveOfBattle waveOf(const CheckpointData& data);
+
+// The number of waves a battle of the sub-location has, its final-boss wave included.
+int wavesOfSubLocation(int subLocation);
+
+}  // namespace checkpoint

@@ -1,0 +1,52 @@
+#include "checkpoint/CheckpointTexts.h"
+
+#include "battle/GameParams.h"
+
+namespace checkpointText {
+namespace {
+std::string inLanguage(const std::string& english, const std::string& russian, const std::string& spanish) {
+    switch (GameParams::language) {
+    case 0: return english;
+    case 1: return russian;
+    default: return spanish;
+    }
+}
+}  // namespace
+
+std::string continueBattle() { return inLanguage("Continue the battle", "Продолжить битву", "Continuar la batalla"); }
+
+std::string battleAt(int village, int wave, int of) {
+    const std::string v = std::to_string(village), w = std::to_string(wave), n = std::to_string(of);
+    return inLanguage("Village " + v + " \u2014 wave " + w + " of " + n, "Деревня " + v + " \u2014 волна " + w + " из " + n,
+                      "Aldea " + v + " \u2014 oleada " + w + " de " + n);
+}
+
+std::string abandon() { return inLanguage("Abandon", "Бросить", "Abandonar"); }
+
+std::string abandonQuestion() {
+    return inLanguage("Abandon this battle? It cannot be continued afterwards.",
+                      "Бросить эту битву? Продолжить её потом будет нельзя.",
+                      "¿Abandonar esta batalla? Después no se podrá continuar.");
+}
+
+std::string abandonYes() { return inLanguage("Abandon", "Бросить", "Abandonar"); }
+
+std::string abandonNo() { return inLanguage("Keep it", "Оставить", "Conservarla"); }
+
+std::string couldNotRead() {
+    return inLanguage("The saved battle could not be read.", "Сохранённую битву не удалось прочитать.",
+                      "No se pudo leer la batalla guardada.");
+}
+
+std::vector<std::pair<std::string, std::string>> all() {
+    return {
+        {"continueBattle", continueBattle()},
+        {"battleAt", battleAt(2, 7, 22)},
+        {"abandon", abandon()},
+        {"abandonQuestion", abandonQuestion()},
+        {"abandonYes", abandonYes()},
+        {"abandonNo", abandonNo()},
+        {"couldNotRead", couldNotRead()},
+    };
+}
+}  // namespace checkpointText

@@ -1,0 +1,152 @@
+#pragma once
+// Helpers for the checkpoint tests: battles on a data folder that outlives one program run,
+// played by the lab's bot through taps and drags, and what of a battle two runs must agree on.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "battle/CommonData.h"
+#include "battle/GameController.h"
+#include "castle/CastleFire.h"
+#include "castle/CastleTiles.h"
+#include "checkpoint/BattleCheckpoint.h"
+#include "checkpoint/CheckpointFile.h"
+#include "enemies/AttackWaves.h"
+#include "enemies/EnemyUnit.h"
+#include "flow/FlowSession.h"
+#include "heroes/PlayerUnit.h"
+#include "lab/Lab.h"
+#include "lab/Tools.h"
+#include "platform/Files.h"
+#include "platform/Runtime.h"
+
+namespace cptest {
+
+using flowtest::DataDir;
+
+// A folder of its own, apart from the test's DataDir (which is named after the test).
+class ScratchDir {
+public:
+    explicit ScratchDir(const std::string& name)
+        : path(std::filesystem::temp_directory_path() / ("orvel_scratch_" + std::to_string(::getpid()) + "_" + name)) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+// A program run that opens a battle on the folder (or, with `continueBattle`, the folder's
+// checkpoint, as the map's button does).
+inline std::unique_ptr<lab::Session> battle(const std::filesystem::path& dir, int sub, uint64_t seed, const std::string& difficulty,
+                                            bool continueBattle = false) {
+    Loader::onLoaderCallback = nullptr;
+    lab::Options o;
+    o.scene = "battle";
+    o.sub = sub;
+    o.seed = seed;
+    o.dataDir = dir.string();
+    o.difficulty = difficulty;
+    o.continueBattle = continueBattle;
+    return std::make_unique<lab::Session>(o);
+}
+inline std::unique_ptr<lab::Session> battle(const DataDir& dir, int sub, uint64_t seed, const std::string& difficulty,
+                                            bool continueBattle = false) {
+    return battle(dir.path, sub, seed, difficulty, continueBattle);
+}
+
+template <class T>
+T* find(lab::Session& s) {
+    if (!s.scene()) return nullptr;
+    for (const auto& root : s.scene()->roots())
+        if (T* c = root->getComponent<T>()) return c;
+    return nullptr;
+}
+
+inline BattleCheckpoint& checkpointOf(lab::Session& s) { return *find<BattleCheckpoint>(s); }
+inline AttackWaves& wavesOf(lab::Session& s) { return *find<AttackWaves>(s); }
+
+inline bool ended() { return GameController::instance->victory || CommonData::instance->fireTiles.size() < 2; }
+
+// Waves started so far, the first included.
+inline int wavesStarted(lab::Session& s) {
+    return checkpoint::wavesOfSubLocation(CommonData::instance->subLocation) - wavesOf(s).totalWavesLeft;
+}
+
+// The bot plays until the pause after wave k has been written to the folder.
+inline bool playToPauseAfter(lab::Session& s, lab::BotPlayer& bot, int k, int maxFrames = 60 * 60 * 30) {
+    BattleCheckpoint& c = checkpointOf(s);
+    for (int f = 0; f < maxFrames && !ended(); ++f) {
+        const int before = c.written();
+        bot.act();
+        s.step();
+        if (c.written() > before && wavesStarted(s) == k) return true;
+    }
+    return false;
+}
+
+// The bot plays on until the battle is won or lost.
+inline std::string playToEnd(lab::Session& s, lab::BotPlayer& bot, int maxFrames = 60 * 60 * 40) {
+    for (int f = 0; f < maxFrames; ++f) {
+        if (GameController::instance->victory) return "won";
+        if (ended()) return "lost";
+        bot.act();
+        s.step();
+    }
+    return "timeout";
+}
+
+// What the player sees of a paused battle and what its parts hold, from the lab's state: all of
+// it but the frame and the clock, the pause alerts (drawn by the pause's frames), the heroes'
+// places (a finger may be holding one; the checkpoint keeps its tile) and the log of events.
+inline nlohmann::json comparable(nlohmann::json state) {
+    for (const char* key : {"frame", "time", "events", "checkpoint", "saveFiles", "settings", "params", "pendingLoad",
+                            "playerShots", "superHitFields", "superHitBalls", "arcingSpikes", "enemyShots"})
+        state.erase(key);
+    for (const char* key : {"attackPauseAlertButtonUp", "attackPauseAlertButtonDown", "pauseAlerImageUp", "pauseAlerImageDown"})
+        state["AttackWaves"].erase(key);
+    for (auto& unit : state["playerUnits"]) {
+        unit.erase("x");
+        unit.erase("y");
+    }
+    return state;
+}
+
+// The battle's moving parts and its random source after a frame, folded into one number.
+inline uint64_t frameDigest() {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](double v) {
+        uint64_t bits;
+        static_assert(sizeof bits == sizeof v);
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    const CommonData& cd = *CommonData::instance;
+    mix(static_cast<double>(Random::state() >> 11));
+    mix(cd.energy);
+    for (const EnemyUnit* e : cd.enemyUnitsAll) {
+        const Vec2 p = e->transform().position();
+        mix(p.x);
+        mix(p.y);
+        mix(e->HP);
+    }
+    for (const PlayerUnit* u : cd.playerUnits) {
+        mix(u->_unitType);
+        mix(u->_unitMergeLevel);
+        mix(u->attackTimer);
+        mix(u->_unitStartPosition.x);
+        mix(u->_unitStartPosition.y);
+    }
+    for (const CastleTiles* t : cd.castleTiles) mix(t->HP);
+    for (const CastleFire* f : cd.fireTiles) mix(f->HP);
+    return h;
+}
+
+}  // namespace cptest

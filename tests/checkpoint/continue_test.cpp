@@ -1,0 +1,125 @@
+// A battle survives its program: each village played to a pause and continued in a new program
+// run on the same data folder is the same battle at that moment and plays on to its end; two
+// continuations of one checkpoint with the same input are the same battle frame for frame.
+#include <gtest/gtest.h>
+
+#include "CheckpointRun.h"
+#include "enemies/EnemyWall.h"
+#include "pools/EnemyPull.h"
+
+namespace {
+
+using namespace cptest;
+
+struct VillageCase {
+    int sub;
+    uint64_t seed;
+    int wave;  // the pause after this wave
+    const char* difficulty;
+};
+
+class ContinueEachVillage : public ::testing::TestWithParam<VillageCase> {};
+
+TEST_P(ContinueEachVillage, IsTheSameBattleAtThePauseAndPlaysOnToItsEnd) {
+    const VillageCase& c = GetParam();
+    DataDir dir;
+    CheckpointData atPause;
+    nlohmann::json seen;
+    {
+        auto s = battle(dir, c.sub, c.seed, c.difficulty);
+        lab::BotPlayer bot(*s);
+        ASSERT_TRUE(playToPauseAfter(*s, bot, c.wave)) << "the bot did not reach the pause after wave " << c.wave;
+        atPause = checkpointOf(*s).capture();
+        seen = comparable(s->state());
+        // What the file holds is that moment.
+        const checkpoint::ReadResult file = checkpoint::read();
+        ASSERT_EQ(file.status, checkpoint::Status::Loaded) << file.problem;
+        EXPECT_EQ(file.data, atPause);
+    }
+    EXPECT_GT(atPause.heroes.size(), 3u);
+    EXPECT_EQ(atPause.difficulty, std::string(c.difficulty) == "relaxed" ? Difficulty::Relaxed : Difficulty::Classic);
+
+    // A new program run on the folder (another seed, another village asked for: the checkpoint decides).
+    auto s = battle(dir, (c.sub + 1) % 3, c.seed + 99, "classic", true);
+    ASSERT_TRUE(checkpointOf(*s).continued());
+    EXPECT_EQ(checkpointOf(*s).capture(), atPause);
+    EXPECT_EQ(comparable(s->state()), seen);
+    EXPECT_EQ(s->state()["AttackWaves"]["wavesCountTextText"], std::to_string(atPause.totalWavesLeft));
+
+    // The pause runs on where it was: its alert shows, its time goes on falling.
+    s->run(1);
+    const nlohmann::json waves = s->state()["AttackWaves"];
+    EXPECT_TRUE(waves["attackPauseAlertButtonUp"].get<bool>() || waves["attackPauseAlertButtonDown"].get<bool>());
+    EXPECT_LT(waves["attackWavePauseTimer"].get<float>(), atPause.attackWavePauseTimer);
+
+    lab::BotPlayer bot(*s);
+    EXPECT_NE(playToEnd(*s, bot), "timeout");
+    EXPECT_GT(wavesStarted(*s), c.wave);
+    // Won or lost, there is nothing left to continue.
+    EXPECT_FALSE(files::exists(checkpoint::filePath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Checkpoint, ContinueEachVillage,
+                         ::testing::Values(VillageCase{0, 16, 9, "classic"},  // right after a mini-boss wave
+                                           VillageCase{1, 2, 10, "relaxed"}, VillageCase{2, 1, 6, "classic"}),
+                         [](const auto& info) { return "village" + std::to_string(info.param.sub + 1); });
+
+TEST(Checkpoint, TwoContinuationsOfOneCheckpointWithTheSameInputAreTheSameBattleFrameForFrame) {
+    DataDir dir;
+    {
+        auto s = battle(dir, 1, 2, "relaxed");
+        lab::BotPlayer bot(*s);
+        ASSERT_TRUE(playToPauseAfter(*s, bot, 3));
+    }
+    const std::string saved = flowtest::readRaw(checkpoint::filePath());
+    auto play = [&] {
+        // The continued battle writes its own checkpoints; each run starts from the same one.
+        flowtest::writeRaw(checkpoint::filePath(), saved);
+        auto s = battle(dir, 1, 7, "relaxed", true);
+        lab::BotPlayer bot(*s);
+        std::vector<uint64_t> frames;
+        size_t mostEnemies = 0;
+        for (int f = 0; f < 60 * 45; ++f) {
+            bot.act();
+            s->step();
+            frames.push_back(frameDigest());
+            mostEnemies = std::max(mostEnemies, CommonData::instance->enemyUnitsAll.size());
+        }
+        EXPECT_GT(mostEnemies, 10u) << "the next wave never came";
+        return frames;
+    };
+    const std::vector<uint64_t> first = play();
+    const std::vector<uint64_t> second = play();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t f = 0; f < first.size(); ++f) ASSERT_EQ(first[f], second[f]) << "the battles part at frame " << f + 1;
+}
+
+TEST(Checkpoint, WallsABossLeftStandingAndAFrozenHeroComeBackAsTheyWere) {
+    DataDir dir;
+    {
+        auto s = battle(dir, 0, 16, "classic");
+        lab::BotPlayer bot(*s);
+        ASSERT_TRUE(playToPauseAfter(*s, bot, 4));
+    }
+    checkpoint::ReadResult saved = checkpoint::read();
+    ASSERT_EQ(saved.status, checkpoint::Status::Loaded);
+    CheckpointData d = saved.data;
+    d.walls = {{{0, 15}, 8}, {{-8, -18}, 2}, {{8, 15}, 5}};
+    ASSERT_FALSE(d.heroes.empty());
+    d.heroes[0].frozenTime = 2.5f;
+    ASSERT_TRUE(checkpoint::write(d));
+
+    auto s = battle(dir, 0, 1, "classic", true);
+    EXPECT_EQ(checkpointOf(*s).capture(), d);
+    const nlohmann::json state = s->state();
+    const nlohmann::json walls = state["enemyWalls"];
+    ASSERT_EQ(walls.size(), 3u);
+    EXPECT_EQ(walls[0], (nlohmann::json{{"x", 0.0}, {"y", 15.0}, {"_HP", 8}, {"sprite", "0"}}));
+    EXPECT_EQ(walls[1], (nlohmann::json{{"x", -8.0}, {"y", -18.0}, {"_HP", 2}, {"sprite", "2"}}));
+    EXPECT_EQ(walls[2], (nlohmann::json{{"x", 8.0}, {"y", 15.0}, {"_HP", 5}, {"sprite", "1"}}));
+    EXPECT_TRUE(state["playerUnits"][0]["isBlocked"].get<bool>());
+    s->run(60 * 3);
+    EXPECT_FALSE(s->state()["playerUnits"][0]["isBlocked"].get<bool>());
+}
+
+}  // namespace

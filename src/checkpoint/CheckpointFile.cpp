@@ -430,12 +430,14 @@ std::string filePath() { return files::join(files::persistentDataPath(), kFileNa
 
 std::string asidePath() { return filePath() + ".bad"; }
 
+std::string checksumOf(const std::string& battleText) { return hex(crc32(battleText), 8); }
+
 std::string encode(const CheckpointData& data) {
     const json battle = battleJson(data);
     json file;
     file["format"] = kFormat;
     file["version"] = kVersion;
-    file["checksum"] = hex(crc32(battle.dump()), 8);
+    file["checksum"] = checksumOf(battle.dump());
     file["battle"] = battle;
     return file.dump();  // one line: strings are escaped, nothing is indented
 }
@@ -470,7 +472,7 @@ Decoded decode(const std::string& text) {
             out.problem = r.problem;
             return out;
         }
-        if (!checksum->is_string() || checksum->get<std::string>() != hex(crc32(battle->dump()), 8)) {
+        if (!checksum->is_string() || checksum->get<std::string>() != checksumOf(battle->dump())) {
             out.problem = "wrong checksum";
             return out;
         }

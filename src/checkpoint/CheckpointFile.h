@@ -21,6 +21,9 @@ std::string filePath();
 std::string asidePath();
 
 std::string encode(const CheckpointData& data);
+// The checksum a file carries for its battle: CRC-32 of the battle's compact JSON text, as 8 hex
+// digits (the fuzzer signs its mutations with it, to reach the checks behind it).
+std::string checksumOf(const std::string& battleText);
 
 struct Decoded {
     std::optional<CheckpointData> data;

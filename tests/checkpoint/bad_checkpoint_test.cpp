@@ -1,0 +1,184 @@
+// A checkpoint is never trusted: missing, cut, of another version, of a wrong checksum, holding
+// an impossible value or huge, it is refused whole. The map says once that the saved battle could
+// not be read, moves the file aside and goes on; the save and preference files stay as they were.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "CheckpointRun.h"
+#include "checkpoint/ContinueOffer.h"
+
+namespace {
+
+using namespace cptest;
+using flowtest::readRaw;
+using flowtest::writeRaw;
+using nlohmann::json;
+
+// A real checkpoint: the first village's battle in the pause after its fourth wave (a mini-boss
+// wave), made once.
+const std::string& realCheckpoint() {
+    static const std::string bytes = [] {
+        ScratchDir dir("village1");
+        auto s = battle(dir.path, 0, 16, "classic");
+        lab::BotPlayer bot(*s);
+        EXPECT_TRUE(playToPauseAfter(*s, bot, 4));
+        return readRaw(checkpoint::filePath());
+    }();
+    return bytes;
+}
+
+// The real checkpoint with its battle changed and signed again, so that only the change is wrong.
+std::string resigned(const std::function<void(json&)>& change) {
+    json file = json::parse(realCheckpoint());
+    change(file["battle"]);
+    file["checksum"] = checkpoint::checksumOf(file["battle"].dump());
+    return file.dump();
+}
+
+struct BadCase {
+    const char* name;
+    std::function<std::string()> bytes;
+    const char* problem;  // a part of the reason given
+};
+
+std::vector<BadCase> badCases() {
+    return {
+        {"cutInHalf", [] { return realCheckpoint().substr(0, realCheckpoint().size() / 2); }, "not JSON"},
+        // The file ends with a line feed; the last byte of its JSON is the one before.
+        {"cutBeforeItsLastByte", [] { return realCheckpoint().substr(0, realCheckpoint().size() - 2); }, "not JSON"},
+        {"empty", [] { return std::string(); }, "empty"},
+        {"otherVersion",
+         [] {
+             json f = json::parse(realCheckpoint());
+             f["version"] = 2;
+             return f.dump();
+         },
+         "another version"},
+        {"wrongChecksum",
+         [] {
+             json f = json::parse(realCheckpoint());
+             f["battle"]["energy"] = f["battle"]["energy"].get<int>() + 1;
+             return f.dump();
+         },
+         "checksum"},
+        {"heroOnNoTile",
+         [] { return resigned([](json& b) { b["heroes"][0]["tile"] = json::array({0.0, 12.0}); }); }, "a hero on no castle tile"},
+        {"mergeLevelOutOfRange", [] { return resigned([](json& b) { b["heroes"][0]["mergeLevel"] = 6; }); }, "mergeLevel"},
+        {"negativeEnergy", [] { return resigned([](json& b) { b["energy"] = -40; }); }, "energy"},
+        {"unknownSubLocation", [] { return resigned([](json& b) { b["subLocation"] = 3; }); }, "subLocation"},
+        {"huge", [] { return realCheckpoint() + std::string(3 << 20, ' '); }, "larger"},
+        {"garbage", [] { return std::string("\x00\xff\x13 {{[[\x7f", 11); }, "not JSON"},
+    };
+}
+
+class BadCheckpoint : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(BadCheckpoint, IsRefusedTheMapSaysSoOnceMovesItAsideAndTheGameGoesOn) {
+    const BadCase c = badCases()[GetParam()];
+    const std::string bytes = c.bytes();
+    DataDir dir;
+    flowtest::writeData(dir, 0, 2, true);
+    flowtest::writePref(dir, 0);
+    const std::string data = readRaw(dir.data()), pref = readRaw(dir.pref());
+    writeRaw(dir.file(checkpoint::kFileName), bytes);
+    {
+        auto s = flowtest::startProgram(dir);
+        ContinueOffer& o = *find<ContinueOffer>(*s);
+        EXPECT_THAT(o.refusedBecause(), ::testing::HasSubstr(c.problem));
+        EXPECT_TRUE(o.notice->activeInHierarchy());
+        EXPECT_EQ(o.noticeText->text, "The saved battle could not be read.");
+        EXPECT_FALSE(o.panel->activeInHierarchy());
+        EXPECT_FALSE(files::exists(dir.file(checkpoint::kFileName)));
+        EXPECT_EQ(readRaw(checkpoint::asidePath()), bytes);
+        ASSERT_TRUE(s->press("checkpointNoticeOkButton"));
+        EXPECT_FALSE(o.notice->activeInHierarchy());
+        // The game goes on: a village starts its battle.
+        flowtest::tapWorld(*s, flowtest::villageAt(1));
+        ASSERT_TRUE(flowtest::runUntilScene(*s, scenes::kBattle));
+        s->run(60);
+        EXPECT_TRUE(GameController::instance->gameIsOn);
+    }
+    EXPECT_EQ(readRaw(dir.data()), data);
+    EXPECT_EQ(readRaw(dir.pref()), pref);
+    // Said once: the next start finds nothing to say.
+    auto s = flowtest::startProgram(dir);
+    EXPECT_FALSE(find<ContinueOffer>(*s)->notice->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checkpoint, BadCheckpoint, ::testing::Range<size_t>(0, badCases().size()),
+                         [](const auto& info) { return std::string(badCases()[info.param].name); });
+
+TEST(BadCheckpoint, AMissingOneIsNoNews) {
+    DataDir dir;
+    flowtest::writeData(dir, 0, 1, true);
+    auto s = flowtest::startProgram(dir);
+    ContinueOffer& o = *find<ContinueOffer>(*s);
+    EXPECT_FALSE(o.notice->activeInHierarchy());
+    EXPECT_FALSE(o.panel->activeInHierarchy());
+    EXPECT_FALSE(files::exists(checkpoint::asidePath()));
+}
+
+// Values no battle can reach, each alone in an otherwise whole checkpoint.
+struct ImpossibleCase {
+    const char* name;
+    const char* problem;  // a part of the reason given
+    std::function<void(CheckpointData&)> change;
+};
+
+class ImpossibleValue : public ::testing::TestWithParam<ImpossibleCase> {};
+
+TEST_P(ImpossibleValue, RefusesTheWholeCheckpoint) {
+    const checkpoint::Decoded whole = checkpoint::decode(realCheckpoint());
+    ASSERT_TRUE(whole.data) << whole.problem;
+    CheckpointData d = *whole.data;
+    GetParam().change(d);
+    const checkpoint::Decoded read = checkpoint::decode(checkpoint::encode(d));
+    EXPECT_FALSE(read.data);
+    EXPECT_THAT(read.problem, ::testing::HasSubstr(GetParam().problem));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checkpoint, ImpossibleValue,
+    ::testing::Values(
+        ImpossibleCase{"twoHeroesOnOneTile", "two heroes on one tile", [](CheckpointData& d) {
+            d.heroes[1].tile = d.heroes[0].tile;
+            d.heroes[1].side = d.heroes[0].side;
+        }},
+        ImpossibleCase{"heroSideNotItsTiles", "side is not its tile", [](CheckpointData& d) { d.heroes[0].side = 1 - d.heroes[0].side; }},
+        ImpossibleCase{"heroOfAnotherVillage", "a type not in this battle", [](CheckpointData& d) { d.heroes[0].type = 22; }},
+        ImpossibleCase{"tileOffThePlatforms", "no platform position", [](CheckpointData& d) { d.castleTiles[0].position = {2, 4}; }},
+        ImpossibleCase{"tileWithNoHitPoints", "HP out of range", [](CheckpointData& d) { d.castleTiles[0].HP = 0; }},
+        ImpossibleCase{"platformMapDisagrees", "platform map", [](CheckpointData& d) { d.platformTilesUp.back().second = 1 - d.platformTilesUp.back().second; }},
+        ImpossibleCase{"freeTileThatCarriesAHero", "free tiles", [](CheckpointData& d) { d.castlePointsWithNoUnits.push_back(d.heroes[0].tile); }},
+        ImpossibleCase{"oneFireTile", "both fire tiles", [](CheckpointData& d) { d.fireTilesHP.pop_back(); }},
+        ImpossibleCase{"burntOutFireTile", "fire tile's HP", [](CheckpointData& d) { d.fireTilesHP[0] = 0; }},
+        ImpossibleCase{"powerUpCostNotItsCount", "power-up cost", [](CheckpointData& d) { d.energyToNextPowerUpList[0] *= 2; }},
+        ImpossibleCase{"fifthPowerUp", "power-up count", [](CheckpointData& d) { d.playerUnitTypesOnScenePowerUpLevel[0] = 5; }},
+        ImpossibleCase{"costOffTheSummonStep", "summon step", [](CheckpointData& d) { d.energyToNextUnitAdd += 1; }},
+        ImpossibleCase{"sliderPastItsThreshold", "past its threshold", [](CheckpointData& d) { d.bonusFillSliderValue = static_cast<float>(d.bonusHitSliderMaxValue); }},
+        ImpossibleCase{"moreReadyThanCharged", "more mega attacks ready", [](CheckpointData& d) { d.bounsHitsAvailable = d.bonusHitSliderMinValueMultiplier; }},
+        ImpossibleCase{"megaAttackOfAnotherVillage", "mega attack's hero type", [](CheckpointData& d) { d.indexOfNextMegaHitUnit = 22; }},
+        ImpossibleCase{"finalBossPassed", "progress", [](CheckpointData& d) { d.finalBossAttackPassed = true; }},
+        ImpossibleCase{"wavesLeftOffTheProgress", "totalWavesLeft", [](CheckpointData& d) { d.totalWavesLeft -= 1; }},
+        ImpossibleCase{"pauseLengthOffTheProgress", "attackWavePauseTime does not", [](CheckpointData& d) { d.attackWavePauseTime -= 1.0f; }},
+        ImpossibleCase{"pauseTimerLongerThanThePause", "longer than the pause", [](CheckpointData& d) { d.attackWavePauseTimer = 13.0f; }},
+        ImpossibleCase{"recordPastTheKey", "progress", [](CheckpointData& d) { d.bossAttackPassed = false; d.secondLevelWavesOfSubLocation = 9; }},
+        ImpossibleCase{"lineGapOffItsSteps", "multiple of 3", [](CheckpointData& d) { d.HorizontalLineGap = 4.0f; }},
+        ImpossibleCase{"wallWhereNoBossRaisesOne", "a wall where", [](CheckpointData& d) { d.walls.push_back({{0, 10}, 8}); }},
+        ImpossibleCase{"otherLocation", "location", [](CheckpointData& d) { d.location = 1; }},
+        ImpossibleCase{"notANumber", "not a number", [](CheckpointData& d) { d.heroes[0].attackTimer = std::nanf(""); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Checkpoint, WhatIsWrittenIsReadBackExactly) {
+    const checkpoint::Decoded whole = checkpoint::decode(realCheckpoint());
+    ASSERT_TRUE(whole.data) << whole.problem;
+    // One line of JSON, ended by a line feed.
+    EXPECT_EQ(checkpoint::encode(*whole.data) + "\n", realCheckpoint());
+    EXPECT_EQ(realCheckpoint().find('\n'), realCheckpoint().size() - 1);
+    EXPECT_LT(realCheckpoint().size(), checkpoint::kMaxBytes / 4);
+}
+
+}  // namespace

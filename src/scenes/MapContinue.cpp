@@ -47,23 +47,24 @@ TextLabel* inkText(GameObject* parent, const std::string& name, float fontSize, 
 ContinueOffer* buildContinueOffer(Scene& scene, GameObject* gameCanvas) {
     auto* offer = scene.createObject("ContinueOffer")->addComponent<ContinueOffer>();
 
-    Image* card = uiImage(gameCanvas, "continuePanel", "message_panel", kBottom, {0.5f, 0.0f}, {0, 30}, {580, 430});
+    // The scroll's rolls take the card's top and bottom tenth; everything sits between them.
+    Image* card = uiImage(gameCanvas, "continuePanel", "message_panel", kBottom, {0.5f, 0.0f}, {0, 24}, {580, 470});
     card->raycastTarget = true;  // a press on the card never reaches a village behind it
     offer->panel = card->gameObject();
-    offer->battleText = inkText(offer->panel, "continueBattleText", 40, {0, -44}, {500, 100});
-    iconButton(offer->panel, "continueBattleButton", "button_wide", "icon_continue", kCenter, kCenter, {0, 8},
-               {500, 140}, 40, offer->continueText, [offer] { offer->continueBattle(); });
+    offer->battleText = inkText(offer->panel, "continueBattleText", 29, {0, -68}, {540, 46});
+    iconButton(offer->panel, "continueBattleButton", "button_wide", "icon_continue", kCenter, kCenter, {0, 12},
+               {530, 136}, 38, offer->continueText, [offer] { offer->continueBattle(); });
     iconButton(offer->panel, "abandonBattleButton", "button_wide_red", "icon_abandon", kBottom, {0.5f, 0.0f},
-               {0, 44}, {360, 110}, 36, offer->abandonText, [offer] { offer->askAbandon(); });
+               {0, 62}, {340, 100}, 34, offer->abandonText, [offer] { offer->askAbandon(); });
     offer->panel->setActive(false);
 
     GameObject* questionCard = nullptr;
     offer->question = dimmedCard(gameCanvas, "abandonQuestion", {920, 620}, questionCard);
     offer->questionText = inkText(questionCard, "abandonQuestionText", 54, {0, -90}, {780, 250});
-    iconButton(questionCard, "abandonYesButton", "button_wide_red", "icon_abandon", kBottom, {0.5f, 0.0f}, {-205, 80},
-               {380, 140}, 40, offer->yesText, [offer] { offer->abandon(); });
-    iconButton(questionCard, "abandonNoButton", "button_wide", "icon_continue", kBottom, {0.5f, 0.0f}, {205, 80},
-               {380, 140}, 40, offer->noText, [offer] { offer->keep(); });
+    iconButton(questionCard, "abandonYesButton", "button_wide_red", "icon_abandon", kBottom, {0.5f, 0.0f}, {-212, 84},
+               {410, 130}, 34, offer->yesText, [offer] { offer->abandon(); });
+    iconButton(questionCard, "abandonNoButton", "button_wide", "icon_continue", kBottom, {0.5f, 0.0f}, {212, 84},
+               {410, 130}, 34, offer->noText, [offer] { offer->keep(); });
     offer->question->setActive(false);
 
     GameObject* noticeCard = nullptr;

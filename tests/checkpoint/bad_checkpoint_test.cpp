@@ -70,7 +70,12 @@ std::vector<BadCase> badCases() {
         {"negativeEnergy", [] { return resigned([](json& b) { b["energy"] = -40; }); }, "energy"},
         {"unknownSubLocation", [] { return resigned([](json& b) { b["subLocation"] = 3; }); }, "subLocation"},
         {"huge", [] { return realCheckpoint() + std::string(3 << 20, ' '); }, "larger"},
-        {"garbage", [] { return std::string("\x00\xff\x13 {{[[\x7f", 11); }, "not JSON"},
+        {"garbage",
+         [] {
+             static const char bytes[] = "\x00\xff\x13 {{[[\x7f";
+             return std::string(bytes, sizeof bytes - 1);
+         },
+         "not JSON"},
     };
 }
 

@@ -44,7 +44,8 @@ void killWhileWriting(std::mt19937& random, Write write) {
     if (child == 0) {
         for (unsigned i = 0;; ++i) write(i);
     }
-    ::usleep(std::uniform_int_distribution<unsigned>(0, 4000)(random));
+    // Long enough for a few whole writes even in a sanitizer build, most of it inside one.
+    ::usleep(std::uniform_int_distribution<unsigned>(0, 12000)(random));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -59,7 +60,8 @@ TEST(CheckpointKill, AKillDuringTheGamesWriteLeavesTheOldCheckpointOrTheNewOne) 
     std::mt19937 random(13);
     int older = 0, newer = 0, missing = 0;
     for (int round = 0; round < 300; ++round) {
-        killWhileWriting(random, [&](unsigned i) { checkpoint::write(i % 2 ? two.newer : two.older); });
+        // Each round begins with the other checkpoint, so either may be the last whole one.
+        killWhileWriting(random, [&](unsigned i) { checkpoint::write((i + round) % 2 ? two.newer : two.older); });
         const checkpoint::ReadResult r = checkpoint::read();
         // Before the first write is through there may be nothing yet; never a refused or a cut file.
         ASSERT_NE(r.status, checkpoint::Status::Refused) << "round " << round << ": " << r.problem;
@@ -87,7 +89,7 @@ TEST(CheckpointKill, AFileCutAnywhereByAPlainWriterIsRefusedNeverLoaded) {
         killWhileWriting(random, [&](unsigned i) {
             std::FILE* f = std::fopen(checkpoint::filePath().c_str(), "wb");
             if (!f) return;
-            const std::string& t = texts[i % 2];
+            const std::string& t = texts[(i + round) % 2];
             for (size_t at = 0; at < t.size(); at += 64) {
                 std::fwrite(t.data() + at, 1, std::min<size_t>(64, t.size() - at), f);
                 std::fflush(f);

@@ -85,7 +85,8 @@ nlohmann::json mapState(const MapController& mc) {
 nlohmann::json checkpointState(Scene& scene) {
     const checkpoint::ReadResult r = checkpoint::read();
     const char* status = r.status == checkpoint::Status::Loaded ? "loaded" : r.status == checkpoint::Status::Refused ? "refused" : "missing";
-    nlohmann::json c = {{"path", checkpoint::filePath()},
+    // Named, not pathed: two sessions of one battle in different folders show the same state.
+    nlohmann::json c = {{"file", checkpoint::kFileName},
                         {"exists", r.status != checkpoint::Status::Missing},
                         {"status", status},
                         {"asideExists", files::exists(checkpoint::asidePath())}};

@@ -16,6 +16,7 @@
 #include "platform/Scene.h"
 #include "pools/EnemyPull.h"
 #include "pools/ObjectPuller.h"
+#include "report/BattleRecord.h"
 
 namespace {
 // Seconds no timer of a pause comes near; a stray value is kept inside what the reader accepts.
@@ -136,6 +137,9 @@ CheckpointData BattleCheckpoint::capture() const {
         for (const GameObject* o : pull->enemyWallPull)
             if (o && o->activeInHierarchy())
                 if (const auto* wall = o->getComponent<EnemyWall>()) d.walls.push_back({o->transform.position(), wall->_HP});
+    if (const BattleRecord* r = BattleRecord::current; r && r->scene() == scene())
+        d.record = {r->timePlayed, r->enemiesDestroyed, r->manaEarned, r->manaSpent, r->merges, r->highestMergeLevel,
+                    r->megaAttacks, r->powerUps, r->harmBySlot, r->harmByTiles, r->harmOther};
     d.randomState = Random::state();
     return d;
 }
@@ -238,6 +242,22 @@ void BattleCheckpoint::restore(const CheckpointData& d) {
         w.attackWaveIsOn = false;
         w.wavePause = true;
         w.updateWavesText();
+    }
+
+    // The report's counts, after the rebuild above (which counts nothing) and for the whole battle.
+    if (BattleRecord* r = BattleRecord::current; r && r->scene() == scene()) {
+        const CheckpointRecord& s = d.record;
+        r->timePlayed = s.timePlayed;
+        r->enemiesDestroyed = s.enemiesDestroyed;
+        r->manaEarned = s.manaEarned;
+        r->manaSpent = s.manaSpent;
+        r->merges = s.merges;
+        r->highestMergeLevel = s.highestMergeLevel;
+        r->megaAttacks = s.megaAttacks;
+        r->powerUps = s.powerUps;
+        r->harmBySlot = s.harmBySlot;
+        r->harmByTiles = s.harmByTiles;
+        r->harmOther = s.harmOther;
     }
 
     gc.updateUnitsAndCastleTileAddButtonsUI();

@@ -34,6 +34,23 @@ struct CheckpointWall {
     bool operator==(const CheckpointWall&) const = default;
 };
 
+// The counts the battle keeps for its report (BattleRecord), so that a continued battle's report
+// covers the whole battle.
+struct CheckpointRecord {
+    double timePlayed = 0.0;
+    int enemiesDestroyed = 0;
+    long long manaEarned = 0;
+    long long manaSpent = 0;
+    int merges = 0;
+    int highestMergeLevel = 0;
+    int megaAttacks = 0;
+    int powerUps = 0;
+    std::array<long long, 5> harmBySlot{};
+    long long harmByTiles = 0;
+    long long harmOther = 0;
+    bool operator==(const CheckpointRecord&) const = default;
+};
+
 struct CheckpointData {
     int location = 0;
     int subLocation = 0;
@@ -76,6 +93,7 @@ struct CheckpointData {
     std::vector<CheckpointHero> heroes;
     std::vector<CheckpointWall> walls;
 
+    CheckpointRecord record;
     uint64_t randomState = 0;
 
     bool operator==(const CheckpointData&) const = default;

@@ -24,6 +24,9 @@ constexpr float kMaxSeconds = 60.0f;
 constexpr float kMaxLineGap = 3000.0f;
 constexpr int kMaxWalls = 200;
 constexpr int kMaxWallHP = 100;
+// The report's counts: whole numbers no battle reaches, and a day of play.
+constexpr long long kMaxCount = 1'000'000'000'000'000LL;
+constexpr double kMaxPlayedSeconds = 86400.0;
 // The mega attack's charge step (the controller's bonusHitSliderMaxValueBase).
 constexpr int kChargeStep = 100;
 
@@ -227,6 +230,13 @@ json battleJson(const CheckpointData& d) {
     json walls = json::array();
     for (const CheckpointWall& w : d.walls) walls.push_back({{"position", point(w.position)}, {"HP", w.HP}});
     b["walls"] = walls;
+    const CheckpointRecord& r = d.record;
+    b["record"] = {{"timePlayed", r.timePlayed},   {"enemiesDestroyed", r.enemiesDestroyed},
+                   {"manaEarned", r.manaEarned},   {"manaSpent", r.manaSpent},
+                   {"merges", r.merges},           {"highestMergeLevel", r.highestMergeLevel},
+                   {"megaAttacks", r.megaAttacks}, {"powerUps", r.powerUps},
+                   {"harmBySlot", r.harmBySlot},   {"harmByTiles", r.harmByTiles},
+                   {"harmOther", r.harmOther}};
     b["randomState"] = hex(d.randomState, 16);
     return b;
 }
@@ -415,6 +425,36 @@ std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
             return r.refuse("a wall where no boss raises one");
         d.walls.push_back(wall);
     }
+
+    const json* record = r.member(b, "record");
+    if (!record) return std::nullopt;
+    CheckpointRecord& rec = d.record;
+    long long count = 0;
+    auto counted = [&](const char* key, long long& out) {
+        const json* v = r.member(*record, key);
+        return v && r.integerValue(*v, key, 0, kMaxCount, out);
+    };
+    auto countedInt = [&](const char* key, int& out) {
+        if (!counted(key, count)) return false;
+        out = static_cast<int>(count);
+        return true;
+    };
+    const json* time = r.member(*record, "timePlayed");
+    if (!time || !time->is_number() || !std::isfinite(time->get<double>()) || time->get<double>() < 0.0 ||
+        time->get<double>() > kMaxPlayedSeconds)
+        return r.refuse("timePlayed is not a time a battle can take");
+    rec.timePlayed = time->get<double>();
+    if (!countedInt("enemiesDestroyed", rec.enemiesDestroyed) || !counted("manaEarned", rec.manaEarned) ||
+        !counted("manaSpent", rec.manaSpent) || !countedInt("merges", rec.merges) ||
+        !countedInt("megaAttacks", rec.megaAttacks) || !countedInt("powerUps", rec.powerUps) ||
+        !counted("harmByTiles", rec.harmByTiles) || !counted("harmOther", rec.harmOther) ||
+        !r.integer(*record, "highestMergeLevel", 0, CommonData::kPlayerUnitMaxLevel, rec.highestMergeLevel))
+        return std::nullopt;
+    const json* harm = r.array(*record, "harmBySlot", 5);
+    if (!harm) return std::nullopt;
+    if (harm->size() != 5) return r.refuse("harmBySlot is not one per hero slot");
+    for (size_t i = 0; i < 5; ++i)
+        if (!r.integerValue((*harm)[i], "harmBySlot", 0, kMaxCount, rec.harmBySlot[i])) return std::nullopt;
 
     const json* random = r.member(b, "randomState");
     if (!random) return std::nullopt;

@@ -173,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImpossibleCase{"recordPastTheKey", "progress", [](CheckpointData& d) { d.bossAttackPassed = false; d.secondLevelWavesOfSubLocation = 9; }},
         ImpossibleCase{"lineGapOffItsSteps", "multiple of 3", [](CheckpointData& d) { d.HorizontalLineGap = 4.0f; }},
         ImpossibleCase{"wallWhereNoBossRaisesOne", "a wall where", [](CheckpointData& d) { d.walls.push_back({{0, 10}, 8}); }},
+        ImpossibleCase{"negativeReportCount", "merges out of range", [](CheckpointData& d) { d.record.merges = -1; }},
+        ImpossibleCase{"reportedMergeLevelPastTheTop", "highestMergeLevel", [](CheckpointData& d) { d.record.highestMergeLevel = 6; }},
         ImpossibleCase{"otherLocation", "location", [](CheckpointData& d) { d.location = 1; }},
         ImpossibleCase{"notANumber", "not a number", [](CheckpointData& d) { d.heroes[0].attackTimer = std::nanf(""); }}),
     [](const auto& info) { return std::string(info.param.name); });

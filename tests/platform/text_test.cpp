@@ -8,14 +8,14 @@
 
 #include "battle/CommonData.h"
 #include "battle/GameParams.h"
+#include "checkpoint/CheckpointTexts.h"
+#include "codex/CodexTexts.h"
+#include "feedback/Counters.h"
 #include "flow/LoaderCallback.h"
 #include "flow/MapController.h"
 #include "flow/SaveNotices.h"
 #include "pause/PauseTexts.h"
 #include "platform/Text.h"
-#include "checkpoint/CheckpointTexts.h"
-#include "codex/CodexTexts.h"
-#include "feedback/Counters.h"
 #include "report/ReportTexts.h"
 #include "settings/SettingsTexts.h"
 

@@ -528,19 +528,22 @@ Decoded decode(const std::string& text) {
 
 ReadResult read() {
     ReadResult result;
-    const std::string path = filePath();
-    if (!files::exists(path)) return result;
+    const files::ReadResult file = files::readTextFile(filePath());
+    if (file.status == files::ReadStatus::Missing) return result;
     result.status = Status::Refused;
-    // The file layer caps what it reads; anything near that cap is far past a checkpoint.
-    const std::vector<std::string> lines = files::readAllLines(path);
+    if (file.status != files::ReadStatus::Read) {
+        // Too large for the file layer, not a plain file, or not readable: never taken for a battle.
+        result.problem = "unreadable (" + file.problem + ")";
+        return result;
+    }
     std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < file.lines.size(); ++i) {
         if (i) text += '\n';
-        text += lines[i];
+        text += file.lines[i];
         if (text.size() > kMaxBytes) break;
     }
     if (text.empty()) {
-        result.problem = "empty or unreadable";
+        result.problem = "empty";
         return result;
     }
     Decoded decoded = decode(text);

@@ -106,10 +106,11 @@ inline std::string playToEnd(lab::Session& s, lab::BotPlayer& bot, int maxFrames
 // What the player sees of a paused battle and what its parts hold, from the lab's state: all of
 // it but the frame and the clock, the pause alerts (drawn by the pause's frames), the heroes'
 // places (a finger may be holding one; the checkpoint keeps its tile), the harm numbers still
-// floating up from the wave's last hits, and the log of events.
+// floating up from the wave's last hits, the log of events, and the "Wave 9 / 16" label, which its
+// counter writes each frame.
 inline nlohmann::json comparable(nlohmann::json state) {
     for (const char* key : {"frame", "time", "events", "checkpoint", "saveFiles", "settings", "params", "pendingLoad",
-                            "playerShots", "superHitFields", "superHitBalls", "arcingSpikes", "enemyShots", "hitFeedback"})
+                            "playerShots", "superHitFields", "superHitBalls", "arcingSpikes", "enemyShots", "hitFeedback", "waveOfAllText"})
         state.erase(key);
     for (const char* key : {"attackPauseAlertButtonUp", "attackPauseAlertButtonDown", "pauseAlerImageUp", "pauseAlerImageDown"})
         state["AttackWaves"].erase(key);

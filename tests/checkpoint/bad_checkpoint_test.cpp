@@ -69,7 +69,9 @@ std::vector<BadCase> badCases() {
         {"mergeLevelOutOfRange", [] { return resigned([](json& b) { b["heroes"][0]["mergeLevel"] = 6; }); }, "mergeLevel"},
         {"negativeEnergy", [] { return resigned([](json& b) { b["energy"] = -40; }); }, "energy"},
         {"unknownSubLocation", [] { return resigned([](json& b) { b["subLocation"] = 3; }); }, "subLocation"},
-        {"huge", [] { return realCheckpoint() + std::string(3 << 20, ' '); }, "larger"},
+        // Past what any battle writes, and past what the file layer reads at all.
+        {"large", [] { return realCheckpoint() + std::string(200 << 10, ' '); }, "larger"},
+        {"huge", [] { return realCheckpoint() + std::string(3 << 20, ' '); }, "unreadable"},
         {"garbage",
          [] {
              static const char bytes[] = "\x00\xff\x13 {{[[\x7f";

@@ -24,13 +24,15 @@ TEST_P(ContinueEachVillage, IsTheSameBattleAtThePauseAndPlaysOnToItsEnd) {
     const VillageCase& c = GetParam();
     DataDir dir;
     CheckpointData atPause;
-    nlohmann::json seen;
+    nlohmann::json seen, seenWaveOfAll;
     {
         auto s = battle(dir, c.sub, c.seed, c.difficulty);
         lab::BotPlayer bot(*s);
         ASSERT_TRUE(playToPauseAfter(*s, bot, c.wave)) << "the bot did not reach the pause after wave " << c.wave;
         atPause = checkpointOf(*s).capture();
-        seen = comparable(s->state());
+        const nlohmann::json state = s->state();
+        seen = comparable(state);
+        seenWaveOfAll = state["waveOfAllText"];
         // What the file holds is that moment.
         const checkpoint::ReadResult file = checkpoint::read();
         ASSERT_EQ(file.status, checkpoint::Status::Loaded) << file.problem;
@@ -46,8 +48,10 @@ TEST_P(ContinueEachVillage, IsTheSameBattleAtThePauseAndPlaysOnToItsEnd) {
     EXPECT_EQ(comparable(s->state()), seen);
     EXPECT_EQ(s->state()["AttackWaves"]["wavesCountTextText"], std::to_string(atPause.totalWavesLeft));
 
-    // The pause runs on where it was: its alert shows, its time goes on falling.
+    // The pause runs on where it was: its alert shows, its time goes on falling, the counter
+    // names the same wave.
     s->run(1);
+    EXPECT_EQ(s->state()["waveOfAllText"], seenWaveOfAll);
     const nlohmann::json waves = s->state()["AttackWaves"];
     EXPECT_TRUE(waves["attackPauseAlertButtonUp"].get<bool>() || waves["attackPauseAlertButtonDown"].get<bool>());
     EXPECT_LT(waves["attackWavePauseTimer"].get<float>(), atPause.attackWavePauseTimer);

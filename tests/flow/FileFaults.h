@@ -30,6 +30,26 @@ inline std::string noticeOnMap(lab::Session& s) {
 }
 
 
+// Ways a file that exists can be unreadable.
+enum class Damage { TooLarge, Folder, Fifo, NoPermission, DanglingLink };
+
+// Damages the file at `path` (a dangling link points at `gone` beside it); false when it could not.
+inline bool damage(const std::string& path, Damage d, const std::string& gone) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    switch (d) {
+    case Damage::TooLarge: {
+        std::ofstream(path, std::ios::binary | std::ios::app) << std::string(2 << 20, 'q');
+        return true;
+    }
+    case Damage::Folder: fs::remove(path, ec); return fs::create_directory(path, ec);
+    case Damage::Fifo: fs::remove(path, ec); return ::mkfifo(path.c_str(), 0644) == 0;
+    case Damage::NoPermission: fs::permissions(path, fs::perms::none, ec); return !ec;
+    case Damage::DanglingLink: fs::remove(path, ec); fs::create_symlink(gone, path, ec); return !ec;
+    }
+    return false;
+}
+
 // What lies at a path, to tell whether anything replaced or changed it.
 inline std::string whatIsAt(const std::string& path) {
     struct stat st {};

@@ -30,8 +30,6 @@ const char* const kSaveFailed[3] = {"Progress could not be saved.", "Не уда
 
 // ---- Files that exist but cannot be read -----------------------------------------------------
 
-enum class Damage { TooLarge, Folder, Fifo, NoPermission, DanglingLink };
-
 struct UnreadableCase {
     const char* name;
     bool dataFile;  // else the preference file
@@ -47,26 +45,7 @@ TEST_P(UnreadableFiles, AreLeftAloneOnQuitWhileTheGamePlaysOnAndSaysSoOnceInTheP
     writeData(dir, 0, 2, true);
     writePref(dir, 1);
     const std::string path = c.dataFile ? dir.data() : dir.pref();
-    switch (c.damage) {
-    case Damage::TooLarge:
-        writeRaw(path, readRaw(path) + std::string(2 << 20, 'q'));
-        break;
-    case Damage::Folder:
-        fs::remove(path);
-        fs::create_directory(path);
-        break;
-    case Damage::Fifo:
-        fs::remove(path);
-        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-        break;
-    case Damage::NoPermission:
-        fs::permissions(path, fs::perms::none);
-        break;
-    case Damage::DanglingLink:
-        fs::remove(path);
-        fs::create_symlink(dir.file("gone.art"), path);
-        break;
-    }
+    ASSERT_TRUE(damage(path, c.damage, dir.file("gone.art")));
     // The unprivileged child must be able to write the folder, as a player can.
     fs::permissions(dir.path, fs::perms::all);
     const std::string before = whatIsAt(path);

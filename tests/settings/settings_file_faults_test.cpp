@@ -11,14 +11,13 @@ namespace {
 
 using namespace flowtest;
 
-enum class Damage { TooLarge, Folder, Fifo, NoPermission };
-
 std::string damageName(Damage d) {
     switch (d) {
     case Damage::TooLarge: return "tooLarge";
     case Damage::Folder: return "folder";
     case Damage::Fifo: return "fifo";
     case Damage::NoPermission: return "noPermission";
+    case Damage::DanglingLink: return "danglingLink";
     }
     return "?";
 }
@@ -30,18 +29,7 @@ TEST_P(UnreadableSettings, AreLeftAloneWhileTheChoiceCountsInMemoryAndThePlayerI
     writeData(dir, 0, 1, true);
     const std::string path = dir.file("Settings.art");
     writeRaw(path, scramble("difficulty 1") + "\n" + scramble("difficultyChosen True") + "\n");
-    switch (GetParam()) {
-    case Damage::TooLarge: writeRaw(path, readRaw(path) + std::string(2 << 20, 'q')); break;
-    case Damage::Folder:
-        fs::remove(path);
-        fs::create_directory(path);
-        break;
-    case Damage::Fifo:
-        fs::remove(path);
-        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-        break;
-    case Damage::NoPermission: fs::permissions(path, fs::perms::none); break;
-    }
+    ASSERT_TRUE(damage(path, GetParam(), dir.file("gone.art")));
     fs::permissions(dir.path, fs::perms::all);
     const std::string before = whatIsAt(path);
     const std::string seen = inChild(

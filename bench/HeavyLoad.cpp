@@ -125,7 +125,8 @@ void HeavyLoad::build() {
         waves->sideOfWave = 1 - waves->sideOfWave;
         for (int level = 0; level < 4; ++level)
             for (int n = 0; n < (*best)[1 + level]; ++n) {
-                GameObject* e = ObjectPuller::current->GetGameObjectFromPull(ObjectPuller::current->GetEnemyUnitsPullList());
+                GameObject* e =
+                    ObjectPuller::current->GetGameObjectFromPull(ObjectPuller::current->GetEnemyUnitsPullList());
                 if (!e) fail("no enemy in the pool");
                 e->transform.setPosition(waves->pointOfEnemy(waves->sideOfWave));
                 auto* unit = e->getComponent<EnemyUnit>();
@@ -144,7 +145,8 @@ void HeavyLoad::build() {
     // Until the whole wave has crossed the shot lines and every hero has targets.
     for (int f = 0; f < kMaxWarmUpFrames; ++f) {
         step();
-        const bool allIn = std::all_of(spawned.begin(), spawned.end(), [](EnemyUnit* e) { return e->_includedToShotPull; });
+        const bool allIn =
+            std::all_of(spawned.begin(), spawned.end(), [](EnemyUnit* e) { return e->_includedToShotPull; });
         if (allIn) break;
     }
     // A little longer, for the pushing back at the towers to settle into its rhythm.

@@ -20,7 +20,7 @@ struct BodyShape {
     bool bullet = false;
     bool sensor = false;
     bool circle = false;
-    Vec2 half;      // box half size, or (radius, radius)
+    Vec2 half;  // box half size, or (radius, radius)
     Vec2 offset;
     Vec2 position;
     Vec2 velocity;

@@ -20,16 +20,16 @@
 namespace bench {
 namespace {
 
-constexpr float kStep = 0.02f;         // the game's physics step
-constexpr int kStepsPerCycle = 5;      // 5 steps of 0.02 s ...
-constexpr int kFramesPerCycle = 6;     // ... in 6 frames of 1/60 s
-constexpr int kSampleFrames = 300;     // frames over which the load's composition is averaged
+constexpr float kStep = 0.02f;      // the game's physics step
+constexpr int kStepsPerCycle = 5;   // 5 steps of 0.02 s ...
+constexpr int kFramesPerCycle = 6;  // ... in 6 frames of 1/60 s
+constexpr int kSampleFrames = 300;  // frames over which the load's composition is averaged
 
 // What the frame benchmark saw, for the bare world of the same run.
 struct GameFigures {
     double cpuMsPerFrame = 0.0;
     std::vector<BodyShape> bodies;  // one snapshot
-    double shotsInFlight = 0.0;    // average over kSampleFrames
+    double shotsInFlight = 0.0;     // average over kSampleFrames
     std::vector<Vec2> heroes;
 };
 GameFigures g_game;

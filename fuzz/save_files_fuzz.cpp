@@ -53,7 +53,8 @@ private:
             char* end = nullptr;
             const long pid = std::strtol(name.c_str() + std::strlen(kPrefix), &end, 10);
             if (pid <= 0 || *end != '-' || pid == ::getpid()) continue;
-            if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), ec);
+            if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(entry.path(), ec);
         }
     }
 

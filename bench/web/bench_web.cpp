@@ -29,7 +29,9 @@ Figures figures(std::vector<double> ms) {
     double sum = 0.0;
     for (double v : ms) sum += v;
     std::sort(ms.begin(), ms.end());
-    auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))]; };
+    auto at = [&ms](double q) {
+        return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];
+    };
     f.p50 = at(0.5);
     f.p95 = at(0.95);
     f.max = ms.back();
@@ -75,8 +77,9 @@ int main() {
         last = t0;
         if (++frame < kSettle + kMeasured + 1) return true;
         char head[200];
-        std::snprintf(head, sizeof head, "{\"done\":true,\"frames\":%d,\"enemies\":%d,\"heroes\":%d,\"buildSeconds\":%.2f,",
-                      kMeasured, load.enemiesAlive(), load.heroes(), buildSeconds);
+        std::snprintf(head, sizeof head,
+                      "{\"done\":true,\"frames\":%d,\"enemies\":%d,\"heroes\":%d,\"buildSeconds\":%.2f,", kMeasured,
+                      load.enemiesAlive(), load.heroes(), buildSeconds);
         result = head + json("intervalMs", figures(interval)) + "," + json("workMs", figures(work)) + "," +
                  json("stepMs", figures(step)) + "," + json("drawMs", figures(draw)) + "}";
         return false;

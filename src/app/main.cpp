@@ -62,7 +62,8 @@ bool lockDataFolder(files::FolderLock& lock) {
                  folder.c_str(), lock.path().c_str());
     // Read quietly: the one line above is all the log.
     const SaveAndLoad names;
-    if (auto v = SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(SaveAndLoad::readLines(names.prefFilePath()), "language")))
+    if (auto v =
+            SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(SaveAndLoad::readLines(names.prefFilePath()), "language")))
         GameParams::language = std::clamp(*v, 0, SaveAndLoad::kLastLanguage);
     App::showErrorBox("Orvel", SaveNotices::alreadyRunningText());
     return false;
@@ -84,9 +85,10 @@ int main(int argc, char** argv) {
     options.window = Settings::values.window;
     App app(options);
     if (app.noDisplay()) {
-        std::fputs("orvel: no display to open the game's window on (DISPLAY or WAYLAND_DISPLAY reach none); "
-                   "to run it headless, use the lab: orvel-lab --help\n",
-                   stderr);
+        std::fputs(
+            "orvel: no display to open the game's window on (DISPLAY or WAYLAND_DISPLAY reach none); "
+            "to run it headless, use the lab: orvel-lab --help\n",
+            stderr);
         return 1;
     }
     if (app.windowFailed()) {

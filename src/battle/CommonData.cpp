@@ -177,7 +177,8 @@ std::vector<std::vector<float>> CommonData::factorTable(float base, int rows, in
     // T[i][j] = F(i) * F(j) with F(n) = F(n-1) * base / 1.02^(n-1); the decay is applied one
     // division at a time, in floats, so the values are those of that exact order of operations.
     const float decay = 1.02f;
-    std::vector<std::vector<float>> t(static_cast<size_t>(rows), std::vector<float>(static_cast<size_t>(columns), 0.0f));
+    std::vector<std::vector<float>> t(static_cast<size_t>(rows),
+                                      std::vector<float>(static_cast<size_t>(columns), 0.0f));
     if (rows <= 0 || columns <= 0) return t;
 
     float columnFactor = base;
@@ -196,9 +197,7 @@ std::vector<std::vector<float>> CommonData::factorTable(float base, int rows, in
     return t;
 }
 
-void CommonData::populatePlayerUnitsTypesStartPowerUpLevels() {
-    playerUnitTypesOnScenePowerUpLevel.fill(0);
-}
+void CommonData::populatePlayerUnitsTypesStartPowerUpLevels() { playerUnitTypesOnScenePowerUpLevel.fill(0); }
 
 void CommonData::populatePlayerUnitsTypesArray() {
     playerUnitTypesOnScene = heroTypesOf(GameParams::subLocationStatic);
@@ -222,7 +221,8 @@ void CommonData::populateRegularEnemyHPBase() {
 void CommonData::populateAllLocationsRegularEnemyHP() {
     constexpr float kStep = 1.11f;
     auto& a = regularEnemyHPForAllLocations;
-    a.assign(4, std::vector<std::vector<std::vector<int>>>(4, std::vector<std::vector<int>>(7, std::vector<int>(4, 0))));
+    a.assign(4,
+             std::vector<std::vector<std::vector<int>>>(4, std::vector<std::vector<int>>(7, std::vector<int>(4, 0))));
     for (int l = 0; l < 4; ++l) {
         float g = l == 0 ? 1.0f : static_cast<float>(std::pow(static_cast<double>(kStep), static_cast<double>(l)));
         for (int s = 0; s < 4; ++s) {
@@ -305,33 +305,23 @@ float CommonData::getSuperHitTime(int mergeLevel, int powerUpCount, float baseSu
 // ---- Texts ----------------------------------------------------------------------------------
 
 std::string CommonData::getTheyAreComingText() const {
-    return inLanguage("They are coming...", "Они идут...",
-                      "Ellos estan viniendo...");
+    return inLanguage("They are coming...", "Они идут...", "Ellos estan viniendo...");
 }
 
-std::string CommonData::getWinText() const {
-    return inLanguage("Victory!", "Победа!",
-                      "Victoria!");
-}
+std::string CommonData::getWinText() const { return inLanguage("Victory!", "Победа!", "Victoria!"); }
 
-std::string CommonData::getLoseText() const {
-    return inLanguage("Defeat...", "Поражение...",
-                      "Derrota...");
-}
+std::string CommonData::getLoseText() const { return inLanguage("Defeat...", "Поражение...", "Derrota..."); }
 
 std::string CommonData::getAvailableManaText() const {
-    return inLanguage("Amount of mana", "Количество маны",
-                      "Сantidad de maná");
+    return inLanguage("Amount of mana", "Количество маны", "Сantidad de maná");
 }
 
 std::string CommonData::getAddHeroesText() const {
-    return inLanguage("Summon heroes!", "Призови героев!",
-                      "Invocar héroes!");
+    return inLanguage("Summon heroes!", "Призови героев!", "Invocar héroes!");
 }
 
 std::string CommonData::getAddTowerText() const {
-    return inLanguage("Build towers!", "Построй башни!",
-                      "Сonstruir torres!");
+    return inLanguage("Build towers!", "Построй башни!", "Сonstruir torres!");
 }
 
 std::string CommonData::getEvilIsCloseAddHeroesText() const {
@@ -340,23 +330,19 @@ std::string CommonData::getEvilIsCloseAddHeroesText() const {
 }
 
 std::string CommonData::getTimeTilNextWaveText() const {
-    return inLanguage("Time until next wave", "Время до следующей волны",
-                      "Tiempo hasta la próxima ola");
+    return inLanguage("Time until next wave", "Время до следующей волны", "Tiempo hasta la próxima ola");
 }
 
 std::string CommonData::getPowerUpText() const {
-    return inLanguage("Strengthen the heroes!", "Усиль героев!",
-                      "Fortalece a los héroes!");
+    return inLanguage("Strengthen the heroes!", "Усиль героев!", "Fortalece a los héroes!");
 }
 
 std::string CommonData::getSuperAttackText() const {
-    return inLanguage("Super attack!", "Супер атака!",
-                      "Super ataque!");
+    return inLanguage("Super attack!", "Супер атака!", "Super ataque!");
 }
 
 std::string CommonData::getMergeText() const {
-    return inLanguage("Merge the same heroes!", "Соедини одинаковых героев!",
-                      "Combina los mismos héroes!");
+    return inLanguage("Merge the same heroes!", "Соедини одинаковых героев!", "Combina los mismos héroes!");
 }
 
 std::string CommonData::getTutorFinishTextText() const {

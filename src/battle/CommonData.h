@@ -24,7 +24,9 @@ public:
     // Set at construction, never cleared; the next battle scene's instance replaces it.
     static inline CommonData* instance = nullptr;
     // A pointer to a finished scene's CommonData would dangle; the next one replaces it anyway.
-    ~CommonData() override { if (instance == this) instance = nullptr; }
+    ~CommonData() override {
+        if (instance == this) instance = nullptr;
+    }
 
     CommonData();
 
@@ -33,10 +35,10 @@ public:
     float horisScreenSize = 0.0f;
     Vec2 shotDirection;
 
-    std::vector<EnemyUnit*> enemyUnitsAll;          // spawn order
+    std::vector<EnemyUnit*> enemyUnitsAll;              // spawn order
     std::map<int, std::vector<EnemyUnit*>> enemyUnits;  // per side, crossing order: the targets
     std::vector<PlayerUnit*> playerUnits;
-    std::vector<CastleTiles*> castleTiles;          // build order
+    std::vector<CastleTiles*> castleTiles;  // build order
     std::vector<CastleFire*> fireTiles;
     PlatformMap platformTilesUp;
     PlatformMap platformTilesDown;

@@ -17,7 +17,9 @@ class GameController : public ComponentT<GameController> {
 public:
     static inline GameController* instance = nullptr;
     // A pointer to a finished scene's GameController would dangle; the next one replaces it anyway.
-    ~GameController() override { if (instance == this) instance = nullptr; }
+    ~GameController() override {
+        if (instance == this) instance = nullptr;
+    }
 
     GameObject* groundTile = nullptr;  // template
     SpriteAtlas* groundSpritesAtlas = nullptr;

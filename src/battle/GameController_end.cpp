@@ -10,10 +10,10 @@
 namespace {
 const char* outcomeEvent(bool win, int subLocation) {
     switch (subLocation) {
-        case 0: return win ? "zero_SubLocation_Win" : "zero_SubLocation_Lose";
-        case 1: return win ? "first_SubLocation_Win" : "first_SubLocation_Lose";
-        case 2: return win ? "second_SubLocation_Win" : "second_SubLocation_Lose";
-        default: return nullptr;
+    case 0: return win ? "zero_SubLocation_Win" : "zero_SubLocation_Lose";
+    case 1: return win ? "first_SubLocation_Win" : "first_SubLocation_Lose";
+    case 2: return win ? "second_SubLocation_Win" : "second_SubLocation_Lose";
+    default: return nullptr;
     }
 }
 }  // namespace

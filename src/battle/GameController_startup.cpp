@@ -52,9 +52,9 @@ void GameController::onStarted() {
 
     // The lower shot line is the world height of the lower panel's top edge; the upper mirrors it.
     if (lowerPanelRect && canvasScaler && cd->cameraOfGame) {
-        const float topOfPanel = lowerPanelRect->anchoredPosition.y +
-                                 lowerPanelRect->size.y * static_cast<float>(Screen::height()) /
-                                     canvasScaler->referenceResolution.y;
+        const float topOfPanel = lowerPanelRect->anchoredPosition.y + lowerPanelRect->size.y *
+                                                                          static_cast<float>(Screen::height()) /
+                                                                          canvasScaler->referenceResolution.y;
         const Vec2 world = cd->cameraOfGame->screenToWorld({0.0f, topOfPanel});
         bottomShotLine = world.y;
         topShotLine = -bottomShotLine;
@@ -133,7 +133,8 @@ void GameController::addNewCastleTile(bool start) {
 
     if (ObjectPulled && found) {
         ObjectPulled->transform.setPosition(position);
-        if (auto* tile = ObjectPulled->getComponent<CastleTiles>()) tile->addCastleTilePropertiesToCommonData(side, position);
+        if (auto* tile = ObjectPulled->getComponent<CastleTiles>())
+            tile->addCastleTilePropertiesToCommonData(side, position);
         ObjectPulled->setActive(true);  // its onEnabled sets the drawing order of its row
     }
 

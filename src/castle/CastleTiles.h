@@ -14,15 +14,15 @@ public:
     // Looked up at the first activation. Refs, so that a pool copy of an entry in use points at
     // itself and not at the entry it was copied from.
     Ref<GameObject> _gameObject;
-    Transform* _transform = nullptr;  // follows _gameObject
-    Vec2 _position;                   // the platform position; fire tiles keep (0, 0)
-    Vec2 _playerPosition;             // where a hero on the tile stands
+    Transform* _transform = nullptr;      // follows _gameObject
+    Vec2 _position;                       // the platform position; fire tiles keep (0, 0)
+    Vec2 _playerPosition;                 // where a hero on the tile stands
     Ref<SpriteRenderer> _spriteRenderer;  // looked up when the tile is built
     PlayerUnit* _playerUnit = nullptr;    // the hero on the tile, if any
     GameObject* ObjectPulled = nullptr;   // the destroy effect last taken
     Pool* ObjectPulledList = nullptr;
     int _tileSide = 0;
-    Ref<Animator> _animator;           // hit shake, bool "Play"
+    Ref<Animator> _animator;            // hit shake, bool "Play"
     Ref<ParticleEffect> PowerUpEffect;  // played on repair (scene setting)
 
     // Virtual operations, in slot order.

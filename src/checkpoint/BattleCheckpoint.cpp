@@ -136,10 +136,12 @@ CheckpointData BattleCheckpoint::capture() const {
     if (const EnemyPull* pull = EnemyPull::current; pull && pull->scene() == scene())
         for (const GameObject* o : pull->enemyWallPull)
             if (o && o->activeInHierarchy())
-                if (const auto* wall = o->getComponent<EnemyWall>()) d.walls.push_back({o->transform.position(), wall->_HP});
+                if (const auto* wall = o->getComponent<EnemyWall>())
+                    d.walls.push_back({o->transform.position(), wall->_HP});
     if (const BattleRecord* r = BattleRecord::current; r && r->scene() == scene())
-        d.record = {r->timePlayed, r->enemiesDestroyed, r->manaEarned, r->manaSpent, r->merges, r->highestMergeLevel,
-                    r->megaAttacks, r->powerUps, r->harmBySlot, r->harmByTiles, r->harmOther};
+        d.record = {r->timePlayed, r->enemiesDestroyed,  r->manaEarned,  r->manaSpent,
+                    r->merges,     r->highestMergeLevel, r->megaAttacks, r->powerUps,
+                    r->harmBySlot, r->harmByTiles,       r->harmOther};
     d.randomState = Random::state();
     return d;
 }

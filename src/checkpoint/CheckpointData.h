@@ -21,8 +21,8 @@ struct CheckpointTile {
 struct CheckpointHero {
     int type = 0;
     int mergeLevel = 0;
-    Vec2 tile;        // the platform position of the castle tile it stands on
-    int side = 0;     // the tile's side
+    Vec2 tile;     // the platform position of the castle tile it stands on
+    int side = 0;  // the tile's side
     float attackTimer = 0.0f;
     float frozenTime = 0.0f;  // seconds of frost left; 0 when not frozen
     bool operator==(const CheckpointHero&) const = default;

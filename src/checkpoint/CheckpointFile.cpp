@@ -90,7 +90,8 @@ public:
     bool integerValue(const json& v, const std::string& name, long long lo, long long hi, long long& out) {
         if (v.is_number_unsigned()) {
             const auto u = v.get<unsigned long long>();
-            if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return fail(name + " out of range");
+            if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+                return fail(name + " out of range");
             out = static_cast<long long>(u);
         } else if (v.is_number_integer()) {
             out = v.get<long long>();
@@ -273,7 +274,8 @@ std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
         return std::nullopt;
     const std::optional<Progress> progress = progressOf(table, d);
     if (!progress) return r.refuse("the waves' progress is not one a pause can have");
-    if (d.totalWavesLeft != wavesOfTable(table) - progress->started) return r.refuse("totalWavesLeft does not match the progress");
+    if (d.totalWavesLeft != wavesOfTable(table) - progress->started)
+        return r.refuse("totalWavesLeft does not match the progress");
     if (d.attackWavePauseTime != CommonData::kWavePauseTimeBase - static_cast<float>(progress->miniBosses))
         return r.refuse("attackWavePauseTime does not match the progress");
     // The pause after a mini-boss wave still runs at the length it had before that wave.
@@ -287,8 +289,10 @@ std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
     // The economy.
     constexpr int step = CommonData::kEnergyToNextUnitAddStep;
     if (!r.integer(b, "energy", 0, kMaxEnergy, d.energy) ||
-        !r.integer(b, "energyToNextUnitAdd", step, static_cast<long long>(step) * kMaxPurchases, d.energyToNextUnitAdd) ||
-        !r.integer(b, "energyToNextCastleTileAdd", step, static_cast<long long>(step) * kMaxPurchases, d.energyToNextCastleTileAdd))
+        !r.integer(b, "energyToNextUnitAdd", step, static_cast<long long>(step) * kMaxPurchases,
+                   d.energyToNextUnitAdd) ||
+        !r.integer(b, "energyToNextCastleTileAdd", step, static_cast<long long>(step) * kMaxPurchases,
+                   d.energyToNextCastleTileAdd))
         return std::nullopt;
     if (d.energyToNextUnitAdd % step != 0 || d.energyToNextCastleTileAdd % step != 0)
         return r.refuse("a cost is not a multiple of the summon step");
@@ -311,7 +315,8 @@ std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
         !r.integer(b, "bonusHitSliderMaxValue", kChargeStep, static_cast<long long>(kChargeStep) * kMaxPurchases,
                    d.bonusHitSliderMaxValue) ||
         !r.integer(b, "bounsHitsAvailable", 0, kMaxPurchases, d.bounsHitsAvailable) ||
-        !r.number(b, "bonusFillSliderValue", 0.0f, static_cast<float>(kChargeStep) * kMaxPurchases, d.bonusFillSliderValue) ||
+        !r.number(b, "bonusFillSliderValue", 0.0f, static_cast<float>(kChargeStep) * kMaxPurchases,
+                  d.bonusFillSliderValue) ||
         !r.integer(b, "indexOfNextMegaHitUnit", 0, 100, d.indexOfNextMegaHitUnit))
         return std::nullopt;
     if (d.bonusHitSliderMaxValue != kChargeStep * d.bonusHitSliderMinValueMultiplier)
@@ -502,8 +507,8 @@ Decoded decode(const std::string& text) {
         }
         const json* version = r.member(file, "version");
         if (!version || !version->is_number_integer() || *version != kVersion) {
-            out.problem = "of another version (" + (version ? version->dump() : std::string("none")) + ", this game reads " +
-                          std::to_string(kVersion) + ")";
+            out.problem = "of another version (" + (version ? version->dump() : std::string("none")) +
+                          ", this game reads " + std::to_string(kVersion) + ")";
             return out;
         }
         const json* checksum = r.member(file, "checksum");

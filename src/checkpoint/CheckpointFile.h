@@ -34,8 +34,8 @@ Decoded decode(const std::string& text);
 enum class Status { Missing, Loaded, Refused };
 struct ReadResult {
     Status status = Status::Missing;
-    CheckpointData data;   // Loaded only
-    std::string problem;   // Refused only
+    CheckpointData data;  // Loaded only
+    std::string problem;  // Refused only
 };
 ReadResult read();
 

@@ -17,7 +17,8 @@ std::string continueBattle() { return inLanguage("Continue the battle", "Про�
 
 std::string battleAt(int village, int wave, int of) {
     const std::string v = std::to_string(village), w = std::to_string(wave), n = std::to_string(of);
-    return inLanguage("Village " + v + " \u2014 wave " + w + " of " + n, "Деревня " + v + " \u2014 волна " + w + " из " + n,
+    return inLanguage("Village " + v + " \u2014 wave " + w + " of " + n,
+                      "Деревня " + v + " \u2014 волна " + w + " из " + n,
                       "Aldea " + v + " \u2014 oleada " + w + " de " + n);
 }
 
@@ -40,12 +41,8 @@ std::string couldNotRead() {
 
 std::vector<std::pair<std::string, std::string>> all() {
     return {
-        {"continueBattle", continueBattle()},
-        {"battleAt", battleAt(2, 7, 22)},
-        {"abandon", abandon()},
-        {"abandonQuestion", abandonQuestion()},
-        {"abandonYes", abandonYes()},
-        {"abandonNo", abandonNo()},
+        {"continueBattle", continueBattle()},   {"battleAt", battleAt(2, 7, 22)}, {"abandon", abandon()},
+        {"abandonQuestion", abandonQuestion()}, {"abandonYes", abandonYes()},     {"abandonNo", abandonNo()},
         {"couldNotRead", couldNotRead()},
     };
 }

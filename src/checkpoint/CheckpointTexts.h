@@ -6,13 +6,13 @@
 #include <vector>
 
 namespace checkpointText {
-std::string continueBattle();                           // the Continue button
-std::string battleAt(int village, int wave, int of);    // "Village 2 — wave 7 of 22"
-std::string abandon();                                  // the Abandon button
-std::string abandonQuestion();                          // asked once before abandoning
+std::string continueBattle();                         // the Continue button
+std::string battleAt(int village, int wave, int of);  // "Village 2 — wave 7 of 22"
+std::string abandon();                                // the Abandon button
+std::string abandonQuestion();                        // asked once before abandoning
 std::string abandonYes();
 std::string abandonNo();
-std::string couldNotRead();                             // a refused checkpoint, said once
+std::string couldNotRead();  // a refused checkpoint, said once
 // Every text above in the current language, named, for the font check.
 std::vector<std::pair<std::string, std::string>> all();
 }  // namespace checkpointText

@@ -58,7 +58,8 @@ void Codex::show() {
         set(tabLabels[static_cast<size_t>(i)], tabs[i]);
         // The chosen tab stands out in full colour, the others stay grey.
         if (Image* face = tabFaces[static_cast<size_t>(i)])
-            face->color = i == static_cast<int>(_tab) ? Color{1.0f, 0.86f, 0.45f, 1.0f} : Color{0.72f, 0.66f, 0.6f, 1.0f};
+            face->color =
+                i == static_cast<int>(_tab) ? Color{1.0f, 0.86f, 0.45f, 1.0f} : Color{0.72f, 0.66f, 0.6f, 1.0f};
     }
     set(pageNumber, std::to_string(_page + 1) + " / " + std::to_string(pagesOf(_tab)));
     showIf(hero.root, _tab == Tab::Heroes);
@@ -88,7 +89,9 @@ void Codex::showHero(int t) {
         const bool says = k != 2 || codex::Data::aims(t);
         for (int p = 0; p < codex::kPowerUps; ++p) {
             set(table.columns[static_cast<size_t>(p)], std::to_string(p));
-            showIf(table.columns[static_cast<size_t>(p)] ? table.columns[static_cast<size_t>(p)]->gameObject() : nullptr, says);
+            showIf(
+                table.columns[static_cast<size_t>(p)] ? table.columns[static_cast<size_t>(p)]->gameObject() : nullptr,
+                says);
         }
         showIf(table.corner ? table.corner->gameObject() : nullptr, says);
         for (Image* band : table.bands) showIf(band ? band->gameObject() : nullptr, says);
@@ -120,7 +123,8 @@ void Codex::showMonsters(int sub) {
     for (int level = 0; level < 4; ++level) {
         const size_t l = static_cast<size_t>(level);
         if (monsters.pictures[l])
-            monsters.pictures[l]->sprite = enemyAtlas ? enemyAtlas->getSprite(std::to_string(level) + "0" + std::to_string(sub)) : nullptr;
+            monsters.pictures[l]->sprite =
+                enemyAtlas ? enemyAtlas->getSprite(std::to_string(level) + "0" + std::to_string(sub)) : nullptr;
         set(monsters.names[l], codexText::monsterName(sub, level));
         set(monsters.levelHeads[l], std::to_string(level));
         set(monsters.speeds[l], codexText::decimal(d.speedPerSecond(level)));
@@ -160,7 +164,8 @@ void Codex::showBosses(int sub) {
         set(row.name, codexText::bossName(b.sprite));
         const std::string which = b.final ? codexText::finalBoss()
                                           : codexText::fill(codexText::miniBoss(), {{"n", std::to_string(b.wave + 1)}});
-        set(row.line, which + "  \u2665 " + std::to_string(b.hp) + "  " + codexText::mana() + " " + std::to_string(b.mana));
+        set(row.line,
+            which + "  \u2665 " + std::to_string(b.hp) + "  " + codexText::mana() + " " + std::to_string(b.mana));
         set(row.attacks, b.attacks);
     }
 }

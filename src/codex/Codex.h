@@ -18,11 +18,11 @@ public:
     struct Table {
         GameObject* root = nullptr;
         TextLabel* title = nullptr;
-        TextLabel* corner = nullptr;                   // "Level \ Power-ups"
+        TextLabel* corner = nullptr;  // "Level \ Power-ups"
         std::array<TextLabel*, codex::kPowerUps> columns{};
         std::array<TextLabel*, codex::kMergeLevels> rows{};
         std::array<std::array<TextLabel*, codex::kPowerUps>, codex::kMergeLevels> cells{};
-        TextLabel* note = nullptr;                     // instead of the cells, when they say nothing
+        TextLabel* note = nullptr;                        // instead of the cells, when they say nothing
         std::array<Image*, codex::kMergeLevels> bands{};  // every other row's light band
     };
     struct HeroPage {
@@ -57,7 +57,7 @@ public:
         GameObject* root = nullptr;
         Image* picture = nullptr;
         TextLabel* name = nullptr;
-        TextLabel* line = nullptr;     // which wave, hit points, mana
+        TextLabel* line = nullptr;  // which wave, hit points, mana
         TextLabel* attacks = nullptr;
     };
     struct BossPage {

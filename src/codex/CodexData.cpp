@@ -23,15 +23,15 @@ std::string attacksOf(const BossTemplate& t) {
     using V = BossTemplate::Variant;
     std::string out;
     if (t.variant == V::Volley || t.variant == V::VolleyAndWalls)
-        out = codexText::fill(codexText::bossVolley(),
-                              {{"n", std::to_string(t.countOfContinuousSuperHits)}, {"t", codexText::decimal(t.superHitTime)}});
+        out = codexText::fill(codexText::bossVolley(), {{"n", std::to_string(t.countOfContinuousSuperHits)},
+                                                        {"t", codexText::decimal(t.superHitTime)}});
     if (t.variant == V::Walls || t.variant == V::VolleyAndWalls) {
         // 1 or 3 walls as asked; any other count raises two rows of three.
         const int walls = t.CountOfWalls == 1 || t.CountOfWalls == 3 ? t.CountOfWalls : 6;
         if (!out.empty()) out += " ";
         out += codexText::fill(codexText::bossWalls(), {{"n", std::to_string(walls)},
-                                                       {"w", std::to_string(t.HPOfWall)},
-                                                       {"s", codexText::decimal(t.startSuperHitTime)}});
+                                                        {"w", std::to_string(t.HPOfWall)},
+                                                        {"s", codexText::decimal(t.startSuperHitTime)}});
     }
     return out.empty() ? codexText::bossPlain() : out;
 }
@@ -51,8 +51,12 @@ Data::Data() : _cd(detachedCommonData()) {}
 Data::~Data() = default;
 
 int Data::harm(int t, int m, int p) const { return _cd->getHarmOfUnit(m, p, baseOf(t).harm); }
-float Data::secondsBetweenAttacks(int t, int m, int p) const { return _cd->getSpeedOfShotOfUnit(m, p, baseOf(t).attackSpeed); }
-float Data::aimDegrees(int t, int m, int p) const { return _cd->getAccuracyOfUnit(m, p, baseOf(t).accuracy) * kRadToDegrees; }
+float Data::secondsBetweenAttacks(int t, int m, int p) const {
+    return _cd->getSpeedOfShotOfUnit(m, p, baseOf(t).attackSpeed);
+}
+float Data::aimDegrees(int t, int m, int p) const {
+    return _cd->getAccuracyOfUnit(m, p, baseOf(t).accuracy) * kRadToDegrees;
+}
 bool Data::aims(int t) { return t != 1 && t != 2 && t != 3 && t != 10; }
 int Data::superHitHarm(int t, int m, int p) const { return _cd->getSuperHitHarm(m, p, baseOf(t).superHitHarm); }
 float Data::superHitTime(int t, int m, int p) const { return _cd->getSuperHitTime(m, p, baseOf(t).superHitTime); }

@@ -18,7 +18,7 @@ constexpr int kPowerUps = 5;
 struct BossLine {
     std::string sprite;
     bool final = false;
-    int wave = 0;       // the first-level wave it ends (0-based)
+    int wave = 0;  // the first-level wave it ends (0-based)
     int hp = 0;
     int mana = 0;
     std::string attacks;  // in the current language

@@ -26,29 +26,40 @@ std::string heroName(int t) {
 
 std::string heroAttack(int t) {
     switch (t) {
-    case 0: return inLanguage("Throws a javelin at a monster in reach.", "Бросает дротик в монстра в пределах досягаемости.",
-                              "Lanza una jabalina a un monstruo a su alcance.");
-    case 1: return inLanguage("Casts a fan of three fire bolts straight across its half.",
-                              "Выпускает веер из трёх огненных стрел прямо через свою половину поля.",
-                              "Lanza un abanico de tres rayos de fuego recto por su mitad.");
-    case 2: return inLanguage("Casts a fan of three ice shards straight across its half.",
-                              "Выпускает веер из трёх ледяных осколков прямо через свою половину поля.",
-                              "Lanza un abanico de tres esquirlas de hielo recto por su mitad.");
-    case 3: return inLanguage("Shoots a pair of arrows straight ahead.", "Стреляет парой стрел прямо вперёд.",
-                              "Dispara un par de flechas hacia delante.");
-    case 4: return inLanguage("Shoots a fire arrow at a monster in reach.", "Стреляет огненной стрелой в монстра.",
-                              "Dispara una flecha de fuego a un monstruo a su alcance.");
-    case 5: return inLanguage("Shoots an ice arrow at a monster in reach.", "Стреляет ледяной стрелой в монстра.",
-                              "Dispara una flecha de hielo a un monstruo a su alcance.");
-    case 10: return inLanguage("Throws a fan of three hammers that fly 13 units.",
-                               "Бросает веер из трёх молотов, летящих на 13 шагов.",
-                               "Lanza un abanico de tres martillos que vuelan 13 unidades.");
-    case 15: return inLanguage("Shoots a thorn at a monster in reach.", "Стреляет шипом в монстра.",
-                               "Dispara una espina a un monstruo a su alcance.");
-    case 22: return inLanguage("Throws a spear at a monster in reach.", "Бросает копьё в монстра.",
-                               "Lanza una lanza a un monstruo a su alcance.");
-    default: return inLanguage("Shoots a crossbow bolt at a monster in reach.", "Стреляет из арбалета в монстра.",
-                               "Dispara un virote de ballesta a un monstruo a su alcance.");
+    case 0:
+        return inLanguage("Throws a javelin at a monster in reach.",
+                          "Бросает дротик в монстра в пределах досягаемости.",
+                          "Lanza una jabalina a un monstruo a su alcance.");
+    case 1:
+        return inLanguage("Casts a fan of three fire bolts straight across its half.",
+                          "Выпускает веер из трёх огненных стрел прямо через свою половину поля.",
+                          "Lanza un abanico de tres rayos de fuego recto por su mitad.");
+    case 2:
+        return inLanguage("Casts a fan of three ice shards straight across its half.",
+                          "Выпускает веер из трёх ледяных осколков прямо через свою половину поля.",
+                          "Lanza un abanico de tres esquirlas de hielo recto por su mitad.");
+    case 3:
+        return inLanguage("Shoots a pair of arrows straight ahead.", "Стреляет парой стрел прямо вперёд.",
+                          "Dispara un par de flechas hacia delante.");
+    case 4:
+        return inLanguage("Shoots a fire arrow at a monster in reach.", "Стреляет огненной стрелой в монстра.",
+                          "Dispara una flecha de fuego a un monstruo a su alcance.");
+    case 5:
+        return inLanguage("Shoots an ice arrow at a monster in reach.", "Стреляет ледяной стрелой в монстра.",
+                          "Dispara una flecha de hielo a un monstruo a su alcance.");
+    case 10:
+        return inLanguage("Throws a fan of three hammers that fly 13 units.",
+                          "Бросает веер из трёх молотов, летящих на 13 шагов.",
+                          "Lanza un abanico de tres martillos que vuelan 13 unidades.");
+    case 15:
+        return inLanguage("Shoots a thorn at a monster in reach.", "Стреляет шипом в монстра.",
+                          "Dispara una espina a un monstruo a su alcance.");
+    case 22:
+        return inLanguage("Throws a spear at a monster in reach.", "Бросает копьё в монстра.",
+                          "Lanza una lanza a un monstruo a su alcance.");
+    default:
+        return inLanguage("Shoots a crossbow bolt at a monster in reach.", "Стреляет из арбалета в монстра.",
+                          "Dispara un virote de ballesta a un monstruo a su alcance.");
     }
 }
 
@@ -63,49 +74,54 @@ std::string heroSuperHit(int t) {
             "Crea un campo de fuego 10 unidades por delante, de {a} de ancho, durante {t} s: cada monstruo que entra "
             "arde {t} s, {h} de daño cada 0,25 s.");
     case 2:
-        return inLanguage("Lays a frost field 10 units ahead, {a} across, for {t} s: every monster that walks in "
-                          "freezes where it stands for {t} s.",
-                          "Создаёт ледяное поле в 10 шагах впереди, {a} в поперечнике, на {t} с: каждый вошедший "
-                          "монстр замерзает на {t} с.",
-                          "Crea un campo de hielo 10 unidades por delante, de {a} de ancho, durante {t} s: cada "
-                          "monstruo que entra se congela {t} s.");
+        return inLanguage(
+            "Lays a frost field 10 units ahead, {a} across, for {t} s: every monster that walks in "
+            "freezes where it stands for {t} s.",
+            "Создаёт ледяное поле в 10 шагах впереди, {a} в поперечнике, на {t} с: каждый вошедший "
+            "монстр замерзает на {t} с.",
+            "Crea un campo de hielo 10 unidades por delante, de {a} de ancho, durante {t} s: cada "
+            "monstruo que entra se congela {t} s.");
     case 3:
         return inLanguage("Fires a fan of nine shots across its half, {h} harm each, when a monster is in reach.",
                           "Выпускает веер из девяти стрел через свою половину, по {h} урона, когда монстр рядом.",
                           "Dispara un abanico de nueve flechas por su mitad, {h} de daño cada una, si hay un "
                           "monstruo a su alcance.");
     case 4:
-        return inLanguage("Throws three fire balls at monsters in reach: each sets its monster burning for {t} s, "
-                          "{h} harm every 0.25 s.",
-                          "Бросает три огненных шара в монстров: каждый поджигает монстра на {t} с, {h} урона каждые "
-                          "0,25 с.",
-                          "Lanza tres bolas de fuego a monstruos a su alcance: cada una lo hace arder {t} s, {h} de "
-                          "daño cada 0,25 s.");
+        return inLanguage(
+            "Throws three fire balls at monsters in reach: each sets its monster burning for {t} s, "
+            "{h} harm every 0.25 s.",
+            "Бросает три огненных шара в монстров: каждый поджигает монстра на {t} с, {h} урона каждые "
+            "0,25 с.",
+            "Lanza tres bolas de fuego a monstruos a su alcance: cada una lo hace arder {t} s, {h} de "
+            "daño cada 0,25 s.");
     case 5:
         return inLanguage("Throws three frost balls at monsters in reach: each freezes its monster for {t} s.",
                           "Бросает три ледяных шара в монстров: каждый замораживает монстра на {t} с.",
                           "Lanza tres bolas de hielo a monstruos a su alcance: cada una lo congela {t} s.");
     case 10:
-        return inLanguage("Repairs the castle tiles of its half: 2 hit points, one more per merge level and per "
-                          "power-up.",
-                          "Чинит башни своей половины: 2 очка прочности и ещё по одному за каждый уровень слияния и "
-                          "усиление.",
-                          "Repara las torres de su mitad: 2 puntos de vida, uno más por nivel de fusión y por mejora.");
+        return inLanguage(
+            "Repairs the castle tiles of its half: 2 hit points, one more per merge level and per "
+            "power-up.",
+            "Чинит башни своей половины: 2 очка прочности и ещё по одному за каждый уровень слияния и "
+            "усиление.",
+            "Repara las torres de su mitad: 2 puntos de vida, uno más por nivel de fusión y por mejora.");
     case 15:
-        return inLanguage("Lays a spike pit 10 units ahead, {a} across, for {t} s: monsters that walk in move at "
-                          "half speed for {t} s.",
-                          "Устраивает яму с шипами в 10 шагах впереди, {a} в поперечнике, на {t} с: вошедшие монстры "
-                          "идут вдвое медленнее {t} с.",
-                          "Crea un foso de pinchos 10 unidades por delante, de {a} de ancho, durante {t} s: los "
-                          "monstruos que entran van a media velocidad {t} s.");
+        return inLanguage(
+            "Lays a spike pit 10 units ahead, {a} across, for {t} s: monsters that walk in move at "
+            "half speed for {t} s.",
+            "Устраивает яму с шипами в 10 шагах впереди, {a} в поперечнике, на {t} с: вошедшие монстры "
+            "идут вдвое медленнее {t} с.",
+            "Crea un foso de pinchos 10 unidades por delante, de {a} de ancho, durante {t} s: los "
+            "monstruos que entran van a media velocidad {t} s.");
     default:
-        return inLanguage("Throws three spikes that arc onto random points of its half, across the castle's width "
-                          "and up to 22 units out; each harms the first monster it touches, {h} harm, or lies there "
-                          "0.7 s.",
-                          "Бросает три шипа по дуге в случайные места своей половины, по ширине замка и до 22 шагов; "
-                          "каждый ранит первого задетого монстра на {h} или лежит 0,7 с.",
-                          "Lanza tres pinchos en arco a puntos al azar de su mitad, a lo ancho del castillo y hasta "
-                          "22 unidades; cada uno hiere al primer monstruo que toca, {h} de daño, o queda 0,7 s.");
+        return inLanguage(
+            "Throws three spikes that arc onto random points of its half, across the castle's width "
+            "and up to 22 units out; each harms the first monster it touches, {h} harm, or lies there "
+            "0.7 s.",
+            "Бросает три шипа по дуге в случайные места своей половины, по ширине замка и до 22 шагов; "
+            "каждый ранит первого задетого монстра на {h} или лежит 0,7 с.",
+            "Lanza tres pinchos en arco a puntos al azar de su mitad, a lo ancho del castillo y hasta "
+            "22 unidades; cada uno hiere al primer monstruo que toca, {h} de daño, o queda 0,7 s.");
     }
 }
 
@@ -113,7 +129,9 @@ std::string heroSuperHitShort(int t) {
     switch (t) {
     case 1: return inLanguage("lays a fire field", "разводит огненное поле", "crea un campo de fuego");
     case 2: return inLanguage("lays a frost field", "создаёт ледяное поле", "crea un campo de hielo");
-    case 3: return inLanguage("fires a fan of nine shots", "выпускает веер из девяти стрел", "dispara nueve flechas en abanico");
+    case 3:
+        return inLanguage("fires a fan of nine shots", "выпускает веер из девяти стрел",
+                          "dispara nueve flechas en abanico");
     case 4: return inLanguage("throws three fire balls", "бросает три огненных шара", "lanza tres bolas de fuego");
     case 5: return inLanguage("throws three frost balls", "бросает три ледяных шара", "lanza tres bolas de hielo");
     case 10: return inLanguage("repairs the castle", "чинит замок", "repara el castillo");
@@ -186,8 +204,12 @@ std::string bossesTab() { return inLanguage("Bosses", "Боссы", "Jefes"); }
 std::string attack() { return inLanguage("Attack", "Атака", "Ataque"); }
 std::string superHit() { return inLanguage("Super hit", "Суперудар", "Supergolpe"); }
 std::string harmTable() { return inLanguage("Harm", "Урон", "Daño"); }
-std::string speedTable() { return inLanguage("Seconds between attacks", "Секунд между атаками", "Segundos entre ataques"); }
-std::string aimTable() { return inLanguage("Aim: spread either side, degrees", "Точность: разброс в градусах", "Puntería: desvío en grados"); }
+std::string speedTable() {
+    return inLanguage("Seconds between attacks", "Секунд между атаками", "Segundos entre ataques");
+}
+std::string aimTable() {
+    return inLanguage("Aim: spread either side, degrees", "Точность: разброс в градусах", "Puntería: desvío en grados");
+}
 std::string noAim() {
     return inLanguage("Its shots fly straight: no spread.", "Его выстрелы летят прямо: без разброса.",
                       "Sus disparos van rectos: sin desvío.");
@@ -196,9 +218,15 @@ std::string mergeLevel() { return inLanguage("Level", "Уровень", "Nivel")
 std::string powerUps() { return inLanguage("Power-ups", "Усиления", "Mejoras"); }
 std::string wave() { return inLanguage("Wave", "Волна", "Oleada"); }
 std::string mana() { return inLanguage("Mana", "Мана", "Maná"); }
-std::string hitPoints() { return inLanguage("Hit points by monster level", "Здоровье по уровням монстров", "Vida por nivel del monstruo"); }
-std::string speed() { return inLanguage("Speed, units a second", "Скорость, шагов в секунду", "Velocidad, unidades por segundo"); }
-std::string miniBoss() { return inLanguage("Mini-boss of wave {n}", "Мини-босс волны {n}", "Minijefe de la oleada {n}"); }
+std::string hitPoints() {
+    return inLanguage("Hit points by monster level", "Здоровье по уровням монстров", "Vida por nivel del monstruo");
+}
+std::string speed() {
+    return inLanguage("Speed, units a second", "Скорость, шагов в секунду", "Velocidad, unidades por segundo");
+}
+std::string miniBoss() {
+    return inLanguage("Mini-boss of wave {n}", "Мини-босс волны {n}", "Minijefe de la oleada {n}");
+}
 std::string finalBoss() { return inLanguage("Final boss", "Главный босс", "Jefe final"); }
 std::string relaxedNote() {
     return inLanguage("Relaxed: monsters have less health", "Спокойная: у монстров меньше здоровья",
@@ -239,11 +267,11 @@ std::vector<std::pair<std::string, std::string>> all() {
                           "10302", "100000", "100001", "100002"})
         out.emplace_back(std::string("bossName(") + s + ")", bossName(s));
     const std::pair<const char*, std::string (*)()> plain[] = {
-        {"bossPlain", bossPlain}, {"bossVolley", bossVolley}, {"bossWalls", bossWalls},
-        {"title", title}, {"heroesTab", heroesTab}, {"monstersTab", monstersTab}, {"bossesTab", bossesTab},
-        {"attack", attack}, {"superHit", superHit}, {"harmTable", harmTable}, {"speedTable", speedTable},
-        {"aimTable", aimTable}, {"noAim", noAim}, {"mergeLevel", mergeLevel}, {"powerUps", powerUps},
-        {"wave", wave}, {"mana", mana}, {"hitPoints", hitPoints}, {"speed", speed}, {"miniBoss", miniBoss},
+        {"bossPlain", bossPlain}, {"bossVolley", bossVolley},   {"bossWalls", bossWalls},   {"title", title},
+        {"heroesTab", heroesTab}, {"monstersTab", monstersTab}, {"bossesTab", bossesTab},   {"attack", attack},
+        {"superHit", superHit},   {"harmTable", harmTable},     {"speedTable", speedTable}, {"aimTable", aimTable},
+        {"noAim", noAim},         {"mergeLevel", mergeLevel},   {"powerUps", powerUps},     {"wave", wave},
+        {"mana", mana},           {"hitPoints", hitPoints},     {"speed", speed},           {"miniBoss", miniBoss},
         {"finalBoss", finalBoss}, {"relaxedNote", relaxedNote}};
     for (const auto& [name, getter] : plain) out.emplace_back(name, getter());
     return out;

@@ -19,8 +19,8 @@ std::string heroSuperHitShort(int heroType);
 std::string monsterName(int subLocation, int level);
 std::string bossName(const std::string& sprite);
 std::string bossPlain();
-std::string bossVolley();    // {n} shots every {t} s
-std::string bossWalls();     // {n} walls of {w} hit points, {s} s after it comes
+std::string bossVolley();  // {n} shots every {t} s
+std::string bossWalls();   // {n} walls of {w} hit points, {s} s after it comes
 
 std::string title();
 std::string heroesTab();
@@ -32,13 +32,13 @@ std::string harmTable();
 std::string speedTable();
 std::string aimTable();
 std::string noAim();
-std::string mergeLevel();   // row heading
-std::string powerUps();     // column heading
-std::string wave();         // "Wave"
+std::string mergeLevel();  // row heading
+std::string powerUps();    // column heading
+std::string wave();        // "Wave"
 std::string mana();
 std::string hitPoints();
-std::string speed();        // units a second
-std::string miniBoss();     // "Mini-boss of wave {n}"
+std::string speed();     // units a second
+std::string miniBoss();  // "Mini-boss of wave {n}"
 std::string finalBoss();
 std::string relaxedNote();
 

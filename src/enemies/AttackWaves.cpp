@@ -176,7 +176,8 @@ void AttackWaves::instantiateBosses(int enemyLevel, int waveCount, int bossIndex
         place(upper, 0);
         place(copyOf(*upper), 1);
     } else {
-        auto it = pull->allFinalBosses.find(Vec2{static_cast<float>(cd->location), static_cast<float>(cd->subLocation)});
+        auto it =
+            pull->allFinalBosses.find(Vec2{static_cast<float>(cd->location), static_cast<float>(cd->subLocation)});
         if (it == pull->allFinalBosses.end() || !it->second) return;
         GameObject* source = it->second;
         place(copyOf(*source), 0);

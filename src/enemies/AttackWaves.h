@@ -14,15 +14,15 @@ class AttackWaves : public ComponentT<AttackWaves> {
 public:
     GameObject* ObjectPulled = nullptr;
     Pool* ObjectPulledList = nullptr;
-    float attackWavePauseTime = 0.0f;   // drops by 1 at the start of every mini-boss wave
+    float attackWavePauseTime = 0.0f;  // drops by 1 at the start of every mini-boss wave
     float attackWavePauseTimer = 0.0f;
     static constexpr int maxEnemyCountOnOneLine = 7;
-    int enemyCountOnOneLine = 0;        // reset only when a line is full, not per group
-    float VerticalLineGap = 0.0f;       // 0, 3, 6, ... beyond the screen edge
-    float HorizontalLineGap = 0.0f;     // 0, 3, 6, 9 from the centre column
+    int enemyCountOnOneLine = 0;     // reset only when a line is full, not per group
+    float VerticalLineGap = 0.0f;    // 0, 3, 6, ... beyond the screen edge
+    float HorizontalLineGap = 0.0f;  // 0, 3, 6, 9 from the centre column
     float horizontalLineGapMultiplier = 1.0f;
     WaveTable _attackWaves;
-    int sideOfWave = 0;                 // side of the group spawned last
+    int sideOfWave = 0;  // side of the group spawned last
     int firstLevelWavesOfSubLocation = 0;
     int secondLevelWavesOfSubLocation = 0;  // the next record of the current key
     bool attackWaveIsOn = false;

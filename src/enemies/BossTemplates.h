@@ -7,11 +7,11 @@
 struct BossTemplate {
     // Mini-bosses: MiniBoss00, 01, 11, 21. Final bosses: FinalBoss00 (volley), 01 (walls), 02 (both).
     enum class Variant { Plain, Volley, Walls, VolleyAndWalls } variant = Variant::Plain;
-    float superHitTime = 0.0f;            // seconds between volleys
-    int countOfContinuousSuperHits = 0;   // shots per volley
-    float startSuperHitTime = 0.0f;       // seconds after spawn when the walls rise
+    float superHitTime = 0.0f;           // seconds between volleys
+    int countOfContinuousSuperHits = 0;  // shots per volley
+    float startSuperHitTime = 0.0f;      // seconds after spawn when the walls rise
     int HPOfWall = 0;
-    int CountOfWalls = 0;                 // mini-bosses: 1, 3 or any other value for 6; final bosses: 6
+    int CountOfWalls = 0;  // mini-bosses: 1, 3 or any other value for 6; final bosses: 6
 };
 
 // The mini-bosses of a sub-location, by first-level wave.

@@ -109,34 +109,33 @@ void EnemyUnit::lastingInjure(float time, int injurePerFourthOfSecont, int effec
     // A dead enemy keeps nothing: spike blood left on it would restore a stale speed next life.
     if (!isAlive()) return;
     switch (effectIndex) {
-        case 2:
-            if (underLastingPeakBlood) return;
-            lastingPeakBloodEffectTimer = time;
-            playEffect(2);
-            moveSpeedBuffer = _moveSpeed;
-            _moveSpeed *= 0.5f;
-            underLastingPeakBlood = true;
-            hits::enemyAffected(*this, hits::Kind::Shot);
-            break;
-        case 1:
-            if (underLastingFrost) return;
-            lastingFrostEffectTimer = time;
-            playEffect(1);
-            underLastingFrost = true;
-            hits::enemyAffected(*this, hits::Kind::Frost);
-            break;
-        case 0:
-            if (underLastingFireInjure) return;
-            lastingFireEffectTimer = time;
-            lastingFireEffectInjureTimer = lastingFireEffectInjureTime;
-            lastingFireEffectInjure = injurePerFourthOfSecont;
-            _fireSource = {source.heroType, hits::Kind::Fire};
-            playEffect(0);
-            hits::enemyAffected(*this, hits::Kind::Fire);
-            underLastingFireInjure = true;
-            break;
-        default:
-            break;
+    case 2:
+        if (underLastingPeakBlood) return;
+        lastingPeakBloodEffectTimer = time;
+        playEffect(2);
+        moveSpeedBuffer = _moveSpeed;
+        _moveSpeed *= 0.5f;
+        underLastingPeakBlood = true;
+        hits::enemyAffected(*this, hits::Kind::Shot);
+        break;
+    case 1:
+        if (underLastingFrost) return;
+        lastingFrostEffectTimer = time;
+        playEffect(1);
+        underLastingFrost = true;
+        hits::enemyAffected(*this, hits::Kind::Frost);
+        break;
+    case 0:
+        if (underLastingFireInjure) return;
+        lastingFireEffectTimer = time;
+        lastingFireEffectInjureTimer = lastingFireEffectInjureTime;
+        lastingFireEffectInjure = injurePerFourthOfSecont;
+        _fireSource = {source.heroType, hits::Kind::Fire};
+        playEffect(0);
+        hits::enemyAffected(*this, hits::Kind::Fire);
+        underLastingFireInjure = true;
+        break;
+    default: break;
     }
 }
 

@@ -14,20 +14,20 @@ class RigidBody2D;
 
 class EnemyUnit : public Component {
 public:
-    int _enemyLevel = 0;         // 0-3 regular, 10 mini-boss, 100 final boss
-    int _enemySide = 0;          // 0 upper half, walks down; 1 lower half, walks up
+    int _enemyLevel = 0;  // 0-3 regular, 10 mini-boss, 100 final boss
+    int _enemySide = 0;   // 0 upper half, walks down; 1 lower half, walks up
     int _energyOnDestroy = 0;
-    float _moveSpeed = 0.0f;     // world units per physics step, not per second
+    float _moveSpeed = 0.0f;             // world units per physics step, not per second
     GameObject* ObjectPulled = nullptr;  // the destroy effect last taken (bosses: shot or wall)
     Pool* ObjectPulledList = nullptr;
     Ref<SpriteRenderer> _spriteRendererOfLifeLine;  // template setting
     // Created on the first startSettings and kept for every later life of this object.
     std::optional<MaterialPropertyBlock> matBlockOfLifeLineSprite;
-    int HP = 0;                  // may fall below 0; death is HP <= 0
+    int HP = 0;  // may fall below 0; death is HP <= 0
     float maxHP = 0.0f;
     Transform* _transform = nullptr;
     Ref<GameObject> _gameObject;
-    Vec2 _movePoint;             // template value until the first setMoveToPoint
+    Vec2 _movePoint;                          // template value until the first setMoveToPoint
     Ref<SpriteRenderer> _unitSpriteRenderer;  // looked up on first use by the derived classes
     bool _includedToShotPull = false;         // in its side's target list
     bool underLastingFireInjure = false;
@@ -39,7 +39,7 @@ public:
     float lastingFrostEffectTimer = 0.0f;
     bool underLastingPeakBlood = false;
     float lastingPeakBloodEffectTimer = 0.0f;
-    float moveSpeedBuffer = 0.0f;             // speed before spike blood halved it
+    float moveSpeedBuffer = 0.0f;                     // speed before spike blood halved it
     std::vector<Ref<ParticleEffect>> effectsOnEnemy;  // 0 fire, 1 frost, 2 spike blood
     bool isPushedBack = false;
     Vec2 pushBackPoint;
@@ -77,5 +77,5 @@ protected:
 
 private:
     hits::Source _fireSource;  // who lit the running fire
-    Ref<RigidBody2D> _body;  // zeroed every step: contacts must not push an enemy around
+    Ref<RigidBody2D> _body;    // zeroed every step: contacts must not push an enemy around
 };

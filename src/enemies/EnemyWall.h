@@ -10,9 +10,9 @@ public:
     int _HP = 0;
     Transform* _transform = nullptr;
     Ref<GameObject> _gameObject;
-    Ref<Animator> _animator;             // looked up when enabled if not set
-    Ref<SpriteRenderer> _spriteRenderer; // looked up when enabled if not set
-    GameObject* ObjectPulled = nullptr;  // the destroy effect last taken
+    Ref<Animator> _animator;              // looked up when enabled if not set
+    Ref<SpriteRenderer> _spriteRenderer;  // looked up when enabled if not set
+    GameObject* ObjectPulled = nullptr;   // the destroy effect last taken
     Pool* ObjectPulledList = nullptr;
 
     void onEnabled() override;

@@ -22,8 +22,8 @@ void FinalBoss::setBigBossFeatures(int waveNumber) {
     GameController* gc = GameController::instance;
     if (!_unitSpriteRenderer) _unitSpriteRenderer = gameObject()->getComponent<SpriteRenderer>();
     if (_unitSpriteRenderer && gc && gc->enemyAtlas) {
-        const std::string name = std::to_string(_enemyLevel) + "0" + std::to_string(cd->location) +
-                                 std::to_string(cd->subLocation);
+        const std::string name =
+            std::to_string(_enemyLevel) + "0" + std::to_string(cd->location) + std::to_string(cd->subLocation);
         _unitSpriteRenderer->sprite = gc->enemyAtlas->getSprite(name);
     }
     const auto& row = cd->regularEnemyHPForAllLocations[cd->location][cd->subLocation][waveNumber];
@@ -32,8 +32,9 @@ void FinalBoss::setBigBossFeatures(int waveNumber) {
     HP = sum / 4;
     maxHP = static_cast<float>(HP);
     _energyOnDestroy = cd->regularEnemyEnergy[waveNumber] * cd->energyMultiplierForBigBoss;
-    _moveSpeed = (cd->regularEnemySpeed[0] + cd->regularEnemySpeed[1] + cd->regularEnemySpeed[2] +
-                  cd->regularEnemySpeed[3]) * 0.25f;
+    _moveSpeed =
+        (cd->regularEnemySpeed[0] + cd->regularEnemySpeed[1] + cd->regularEnemySpeed[2] + cd->regularEnemySpeed[3]) *
+        0.25f;
 }
 
 void FinalBoss::pullDestroyEffect() {

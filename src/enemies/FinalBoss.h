@@ -5,10 +5,10 @@
 
 class FinalBoss : public EnemyUnit {
 public:
-    float superHitTimer = 0.0f;        // to the next volley; off while <= 0
-    float superHitTime = 0.0f;         // volley interval (template setting)
-    float startSuperHitTimer = 0.0f;   // to the wall raising; off while <= 0
-    float startSuperHitTime = 0.0f;    // delay of the walls after spawn (template setting)
+    float superHitTimer = 0.0f;          // to the next volley; off while <= 0
+    float superHitTime = 0.0f;           // volley interval (template setting)
+    float startSuperHitTimer = 0.0f;     // to the wall raising; off while <= 0
+    float startSuperHitTime = 0.0f;      // delay of the walls after spawn (template setting)
     int countOfContinuousSuperHits = 0;  // shots per volley (template setting)
 
     // Virtual operations after EnemyUnit's, in slot order.

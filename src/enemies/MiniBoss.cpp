@@ -28,8 +28,9 @@ void MiniBoss::setMiniBossFeatures(int waveNumber) {
     HP = sum / 4;
     maxHP = static_cast<float>(HP);
     _energyOnDestroy = cd->regularEnemyEnergy[waveNumber] * cd->energyMultiplierForMiniBoss;
-    _moveSpeed = (cd->regularEnemySpeed[0] + cd->regularEnemySpeed[1] + cd->regularEnemySpeed[2] +
-                  cd->regularEnemySpeed[3]) * 0.25f;
+    _moveSpeed =
+        (cd->regularEnemySpeed[0] + cd->regularEnemySpeed[1] + cd->regularEnemySpeed[2] + cd->regularEnemySpeed[3]) *
+        0.25f;
     if (gc && !gc->MiniBossSound.empty()) {
         AudioSource* sound = gc->MiniBossSound[Random::range(0, static_cast<int>(gc->MiniBossSound.size()))];
         if (sound) sound->playDelayed(5.0f);

@@ -24,13 +24,14 @@ std::string damageNumbers() { return inLanguage("Damage numbers", "Цифры у
 std::string megaTitle() { return inLanguage("Mega attack", "Мега-атака", "Mega ataque"); }
 
 std::string megaBody(int heroType) {
-    return codexText::fill(inLanguage("Every {hero} on the field {does}. The mana you earn fills the bar; each full bar "
-                                      "readies one.",
-                                      "Каждый {hero} на поле {does}. Заработанная мана заполняет полосу; полная "
-                                      "полоса даёт одну атаку.",
-                                      "Cada {hero} en el campo {does}. El maná que ganas llena la barra; cada barra "
-                                      "llena da un ataque."),
-                           {{"hero", codexText::heroName(heroType)}, {"does", codexText::heroSuperHitShort(heroType)}});
+    return codexText::fill(
+        inLanguage("Every {hero} on the field {does}. The mana you earn fills the bar; each full bar "
+                   "readies one.",
+                   "Каждый {hero} на поле {does}. Заработанная мана заполняет полосу; полная "
+                   "полоса даёт одну атаку.",
+                   "Cada {hero} en el campo {does}. El maná que ganas llena la barra; cada barra "
+                   "llena da un ataque."),
+        {{"hero", codexText::heroName(heroType)}, {"does", codexText::heroSuperHitShort(heroType)}});
 }
 std::vector<std::pair<std::string, std::string>> all() {
     std::vector<std::pair<std::string, std::string>> out{

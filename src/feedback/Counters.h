@@ -46,12 +46,12 @@ public:
     static constexpr float kShowTime = 4.0f;
 
     // Scene settings.
-    UIRect* button = nullptr;           // the mega-attack button's rectangle
+    UIRect* button = nullptr;  // the mega-attack button's rectangle
     const CanvasScaler* canvasScaler = nullptr;
-    GameObject* bubble = nullptr;       // inactive until shown
+    GameObject* bubble = nullptr;  // inactive until shown
     TextLabel* title = nullptr;
     TextLabel* body = nullptr;
-    GameObject* upperAlert = nullptr;   // the bubble stands below it while it is shown
+    GameObject* upperAlert = nullptr;  // the bubble stands below it while it is shown
     UIRect* bubbleRect = nullptr;
 
     // A run's first press shows the bubble; later ones need a long press.
@@ -63,7 +63,7 @@ public:
 
 private:
     void place();
-    long _finger = -1;     // the finger held on the button, -1 none
+    long _finger = -1;  // the finger held on the button, -1 none
     float _held = 0.0f;
     bool _longShown = false;
     float _left = 0.0f;

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr float kRiseSpeed = 2.4f;      // world units a second, slowing as the number ages
-constexpr float kFadeFrom = 0.45f;      // seconds before a number starts to fade
-constexpr float kNumberOffset = 1.4f;   // above the enemy's centre
-constexpr float kNearEnough = 9.0f;     // squared world units: past the cap, a hit joins a number this close
+constexpr float kRiseSpeed = 2.4f;     // world units a second, slowing as the number ages
+constexpr float kFadeFrom = 0.45f;     // seconds before a number starts to fade
+constexpr float kNumberOffset = 1.4f;  // above the enemy's centre
+constexpr float kNearEnough = 9.0f;    // squared world units: past the cap, a hit joins a number this close
 
 Vec2 topOf(const EnemyUnit& enemy) {
     const SpriteRenderer* sr = enemy._unitSpriteRenderer ? enemy._unitSpriteRenderer.get()
@@ -50,7 +50,8 @@ void HitFeedback::enemyHit(EnemyUnit& enemy, int harm, hits::Kind kind) {
 void HitFeedback::fireTileHit(CastleFire& tile, bool fallen) {
     if (Animator* shake = tile.gameObject()->getComponent<Animator>()) {
         shake->setBool(shake->parameter, true);
-        auto it = std::find_if(_tileShakes.begin(), _tileShakes.end(), [&](const TileShake& t) { return t.animator == shake; });
+        auto it = std::find_if(_tileShakes.begin(), _tileShakes.end(),
+                               [&](const TileShake& t) { return t.animator == shake; });
         if (it == _tileShakes.end()) _tileShakes.push_back({shake, kTileShakeTime});
         else it->left = kTileShakeTime;
     }
@@ -78,8 +79,9 @@ void HitFeedback::frameUpdate() {
 void HitFeedback::flush() {
     for (const Pending& hit : _pending) {
         // The flash: restarted by every hit, in the colour of the last one.
-        if (SpriteRenderer* sr = hit.enemy->_unitSpriteRenderer ? hit.enemy->_unitSpriteRenderer.get()
-                                                                 : hit.enemy->gameObject()->getComponent<SpriteRenderer>()) {
+        if (SpriteRenderer* sr = hit.enemy->_unitSpriteRenderer
+                                     ? hit.enemy->_unitSpriteRenderer.get()
+                                     : hit.enemy->gameObject()->getComponent<SpriteRenderer>()) {
             Color c = colorOf(hit.kind);
             c.a = hit.kind == hits::Kind::Shot ? 0.7f : 0.85f;
             auto it = std::find_if(_flashes.begin(), _flashes.end(), [&](const Flash& f) { return f.renderer == sr; });

@@ -27,12 +27,12 @@ public:
     std::vector<TextLabel*> numberLabels;
     const CanvasScaler* canvasScaler = nullptr;
 
-    static constexpr float kNumberLife = 0.8f;     // seconds a number is shown
-    static constexpr float kJoinAge = 0.3f;        // a number this young takes more hits
+    static constexpr float kNumberLife = 0.8f;  // seconds a number is shown
+    static constexpr float kJoinAge = 0.3f;     // a number this young takes more hits
     static constexpr float kFlashTime = 0.12f;
     static constexpr float kTileShakeTime = 0.3f;
     static constexpr float kScreenShakeTime = 0.45f;
-    static constexpr float kScreenShake = 0.45f;   // world units at the start
+    static constexpr float kScreenShake = 0.45f;  // world units at the start
 
     static Color colorOf(hits::Kind kind);
 
@@ -48,7 +48,7 @@ public:
         const EnemyUnit* enemy = nullptr;
         hits::Kind kind = hits::Kind::Shot;
         int value = 0;
-        Vec2 world;    // where it floats, world units
+        Vec2 world;  // where it floats, world units
         float age = 0.0f;
     };
     const std::vector<Number>& numbers() const { return _numbers; }

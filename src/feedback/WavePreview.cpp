@@ -15,8 +15,12 @@ std::string regularSprite(const CommonData& cd, int level) {
     return std::to_string(level) + std::to_string(cd.location) + std::to_string(cd.subLocation);
 }
 
-int hereHP(const CommonData& cd, int wave, int level) { return regularHP(cd, cd.location, cd.subLocation, wave, level); }
-int hereBossHP(const CommonData& cd, int wave, int factor) { return bossHP(cd, cd.location, cd.subLocation, wave, factor); }
+int hereHP(const CommonData& cd, int wave, int level) {
+    return regularHP(cd, cd.location, cd.subLocation, wave, level);
+}
+int hereBossHP(const CommonData& cd, int wave, int factor) {
+    return bossHP(cd, cd.location, cd.subLocation, wave, factor);
+}
 
 void addRegular(const CommonData& cd, Edge& edge, int wave, int level, int count) {
     if (count > 0) edge.entries.push_back({regularSprite(cd, level), level, count, hereHP(cd, wave, level)});
@@ -121,7 +125,8 @@ void WavePreviewView::show(const std::array<preview::Edge, 2>& edges) {
             if (auto* r = slot.root->getComponent<UIRect>())
                 r->anchoredPosition = {(static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f) * 166.0f, 0.0f};
             if (slot.picture) slot.picture->sprite = atlas ? atlas->getSprite(entry.sprite) : nullptr;
-            if (slot.count) slot.count->text = edge.boss && i == 0 ? previewText::boss() : previewText::count(entry.count);
+            if (slot.count)
+                slot.count->text = edge.boss && i == 0 ? previewText::boss() : previewText::count(entry.count);
             if (slot.hp) slot.hp->text = previewText::hp(entry.hp);
         }
     }

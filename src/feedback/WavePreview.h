@@ -18,13 +18,13 @@ struct Entry {
     std::string sprite;  // the enemy atlas's picture
     int level = 0;       // 0-3 regular, 10 mini-boss, 100 final boss
     int count = 0;
-    int hp = 0;          // hit points of each
+    int hp = 0;  // hit points of each
 };
 
 struct Edge {
-    bool coming = false;          // the next wave sends something from this edge
-    bool boss = false;            // a boss wave: entries[0] is the boss
-    std::vector<Entry> entries;   // the boss first, then monsters by level
+    bool coming = false;         // the next wave sends something from this edge
+    bool boss = false;           // a boss wave: entries[0] is the boss
+    std::vector<Entry> entries;  // the boss first, then monsters by level
 };
 
 // Edge 0 is the top (the upper alert), 1 the bottom.

@@ -115,10 +115,19 @@ void MapController::turnToNextStoryStep() {
     SpriteRenderer* layer2 = StorySpriteRenderer2;
     switch (storyStep) {
     case 0: isStoryPictureChangeOn = true; break;
-    case 1: showStoryPicture(layer1, "3"); updateStoryText(false); break;
-    case 2: showStoryPicture(layer2, "4"); updateStoryText(false); break;
+    case 1:
+        showStoryPicture(layer1, "3");
+        updateStoryText(false);
+        break;
+    case 2:
+        showStoryPicture(layer2, "4");
+        updateStoryText(false);
+        break;
     case 3: showStoryPicture(layer1, "5"); break;
-    case 4: showStoryPicture(layer2, "6"); updateStoryText(false); break;
+    case 4:
+        showStoryPicture(layer2, "6");
+        updateStoryText(false);
+        break;
     case 5: showStoryPicture(layer1, "7"); break;
     case 6:
         showStoryPicture(layer2, "8");
@@ -128,7 +137,10 @@ void MapController::turnToNextStoryStep() {
         play(peopleScreamStoryMusic);
         play(mostersScreamStoryMusic);
         break;
-    case 7: showStoryPicture(layer1, "9"); updateStoryText(false); break;
+    case 7:
+        showStoryPicture(layer1, "9");
+        updateStoryText(false);
+        break;
     case 8: showStoryPicture(layer2, "10"); break;
     case 9: showStoryPicture(layer1, "11"); break;
     case 10: showStoryPicture(layer2, "12"); break;
@@ -257,7 +269,8 @@ std::string MapController::getComingSoonText() const {
 }
 
 std::string MapController::getStory0StepText() const {
-    return flow::inLanguage("Kingdom of Orvel! \r\nA truly mighty was it!", "Королевство Орвел! \r\nОно было воистину великим!",
+    return flow::inLanguage("Kingdom of Orvel! \r\nA truly mighty was it!",
+                            "Королевство Орвел! \r\nОно было воистину великим!",
                             "Reino de Orvel!  \r\nUn verdaderamente poderoso fue!");
 }
 
@@ -300,6 +313,7 @@ std::string MapController::getStory12StepText() const {
 }
 
 std::string MapController::getStory13StepText() const {
-    return flow::inLanguage("People and The King believe in you! Good luck!", "Народ и Король верят в Вас! Успехов Вам!",
+    return flow::inLanguage("People and The King believe in you! Good luck!",
+                            "Народ и Король верят в Вас! Успехов Вам!",
                             "El pueblo y el Rey creen en TI! Buena suerte!");
 }

@@ -40,12 +40,18 @@ std::u16string toUtf16(const std::string& s) {
                  (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
             len = 3;
             // Overlong forms and encoded surrogates are not characters.
-            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) { cp = kReplacement; len = 1; }
+            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) {
+                cp = kReplacement;
+                len = 1;
+            }
         } else if (c >= 0xF0 && c <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
             cp = (c & 0x07u) << 18 | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 12 |
                  (static_cast<unsigned char>(s[i + 2]) & 0x3Fu) << 6 | (static_cast<unsigned char>(s[i + 3]) & 0x3Fu);
             len = 4;
-            if (cp < 0x10000 || cp > 0x10FFFF) { cp = kReplacement; len = 1; }
+            if (cp < 0x10000 || cp > 0x10FFFF) {
+                cp = kReplacement;
+                len = 1;
+            }
         }
         i += len;
         if (cp >= 0x10000) {
@@ -167,7 +173,8 @@ std::string SaveAndLoad::getSavedValue(const std::vector<std::string>& lines, co
         const size_t keyStart = plain.find_first_not_of(' ');
         if (keyStart == std::string::npos) continue;
         const size_t keyEnd = plain.find(' ', keyStart);
-        const std::string key = plain.substr(keyStart, keyEnd == std::string::npos ? std::string::npos : keyEnd - keyStart);
+        const std::string key =
+            plain.substr(keyStart, keyEnd == std::string::npos ? std::string::npos : keyEnd - keyStart);
         if (key != pattern) continue;
         const size_t firstSpace = plain.find(' ');
         result = firstSpace == std::string::npos ? plain : plain.substr(firstSpace + 1);
@@ -218,7 +225,9 @@ files::ReadResult SaveAndLoad::readFile(const std::string& path) {
     return file;
 }
 
-std::vector<std::string> SaveAndLoad::readLines(const std::string& path) { return splitAtCr(files::readAllLines(path)); }
+std::vector<std::string> SaveAndLoad::readLines(const std::string& path) {
+    return splitAtCr(files::readAllLines(path));
+}
 
 bool SaveAndLoad::writeFile(const std::string& path, const std::vector<std::string>& lines) {
     if (!haveDataFolder()) return false;
@@ -272,7 +281,8 @@ files::ReadStatus SaveAndLoad::LoadPrefsFromFile() {
     const files::ReadResult file = readFile(prefFilePath());
     keepPrefFile = file.status == files::ReadStatus::Unreadable;
     if (file.status != files::ReadStatus::Read) return file.status;
-    if (auto v = parseInt(getSavedValue(file.lines, "language"))) GameParams::language = std::clamp(*v, 0, kLastLanguage);
+    if (auto v = parseInt(getSavedValue(file.lines, "language")))
+        GameParams::language = std::clamp(*v, 0, kLastLanguage);
     return file.status;
 }
 

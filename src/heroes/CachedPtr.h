@@ -7,7 +7,10 @@ public:
     CachedPtr() = default;
     CachedPtr(const CachedPtr&) {}
     CachedPtr& operator=(const CachedPtr&) { return *this; }
-    CachedPtr& operator=(T* p) { _p = p; return *this; }
+    CachedPtr& operator=(T* p) {
+        _p = p;
+        return *this;
+    }
     T* get() const { return _p; }
     T* operator->() const { return _p; }
     explicit operator bool() const { return _p != nullptr; }

@@ -6,8 +6,8 @@
 
 struct HeroBase {
     int harm = 0;
-    float accuracy = 0.0f;      // radians either side of the aim
-    float attackSpeed = 0.0f;   // seconds between attacks
+    float accuracy = 0.0f;     // radians either side of the aim
+    float attackSpeed = 0.0f;  // seconds between attacks
     int superHitHarm = 0;
     float superHitTime = 0.0f;  // seconds of the super hit's lasting effect
 };

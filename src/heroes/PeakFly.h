@@ -15,8 +15,8 @@ public:
     float speed = 25.0f;     // vertical world units per second
     float arcHeight = 3.0f;  // sideways bulge halfway, world units
     int harm = 0;
-    int heroType = -1;       // the type of the hero that threw it
-    Vec2 nextPos;            // this frame's position (z is always 0)
+    int heroType = -1;  // the type of the hero that threw it
+    Vec2 nextPos;       // this frame's position (z is always 0)
     // The flight runs along y, so the "x" fields hold heights and baseY holds an x.
     float x0 = 0.0f;
     float x1 = 0.0f;

@@ -12,7 +12,7 @@ public:
     Ref<RigidBody2D> _shotRigidBody2D;
     Ref<GameObject> _gameObject;
     Ref<TrailRenderer> _trailRenderer;
-    int _harm = 0;  // written by the firing hero before activation
+    int _harm = 0;       // written by the firing hero before activation
     int _heroType = -1;  // the same: the type of the hero that fired it
 
     void onCreated() override;

@@ -63,7 +63,8 @@ void PlayerUnit::updatePropertiesToLevel(bool powerUp) {
     const CommonData* cd = CommonData::instance;
     const auto& types = cd->playerUnitTypesOnScene;
     const auto slot = std::find(types.begin(), types.end(), _unitType);
-    const int p = slot == types.end() ? 0 : cd->playerUnitTypesOnScenePowerUpLevel[static_cast<size_t>(slot - types.begin())];
+    const int p =
+        slot == types.end() ? 0 : cd->playerUnitTypesOnScenePowerUpLevel[static_cast<size_t>(slot - types.begin())];
     const int m = _unitMergeLevel;
     setUnitFeatures(cd->getHarmOfUnit(m, p, _baseHarm), cd->getSpeedOfShotOfUnit(m, p, _baseAttackSpeed),
                     cd->getAccuracyOfUnit(m, p, _baseAccuracy), cd->getSuperHitHarm(m, p, _baseSuperHitHarm),
@@ -235,8 +236,8 @@ void PlayerUnit::aimedBalls(int poolIndex, int effectIndex, AudioSource* lastSou
         effect->_heroType = _unitType;
     }
     const EnemyUnit* target = pickTarget();
-    attackDirection = RotateAttackVector(target->transform().position() - _unitStartPosition,
-                                         Random::range(-_accuracy, _accuracy));
+    attackDirection =
+        RotateAttackVector(target->transform().position() - _unitStartPosition, Random::range(-_accuracy, _accuracy));
     ObjectPulled->setActive(true);
     pushAlongAttack(ObjectPulled, kBallImpulse);
     superHitsCounter += 1.0f;
@@ -255,7 +256,8 @@ void PlayerUnit::arcingSpikes(int poolIndex) {
     const GameController* gc = GameController::instance;
     playSound(gc->CommonMega);
     const float x = Random::range(cd->leftEdgeofCastleTiles, cd->rightEdgeofCastleTiles);
-    const float y = unitSide == 0 ? Random::range(kSpikeFarY, gc->topShotLine) : Random::range(-kSpikeFarY, gc->bottomShotLine);
+    const float y =
+        unitSide == 0 ? Random::range(kSpikeFarY, gc->topShotLine) : Random::range(-kSpikeFarY, gc->bottomShotLine);
     ObjectPulledList = ObjectPuller::current->GetSuperShot(poolIndex);
     ObjectPulled = takeFrom(ObjectPulledList);
     ObjectPulled->transform.setPosition(_unitStartPosition);

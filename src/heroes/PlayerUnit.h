@@ -19,7 +19,7 @@ public:
     int _superHitHarm = 0;
     float _superHitTime = 0.0f;
     float _baseAttackSpeed = 0.0f;
-    float _accuracy = 0.0f;     // largest turn of an aimed shot off its target, radians
+    float _accuracy = 0.0f;  // largest turn of an aimed shot off its target, radians
     float _baseAccuracy = 0.0f;
     int _baseSuperHitHarm = 0;
     float _baseSuperHitTime = 0.0f;
@@ -33,11 +33,11 @@ public:
     int unitSide = 0;         // 0 upper half (y > 0), 1 lower half
     float _shotImpulse = 0.0f;
     float attackTimer = 0.0f;
-    Vec2 attackDirection;     // not normalised
+    Vec2 attackDirection;  // not normalised
     float superHitsCount = 0.0f;
-    float superHitsCounter = 0.0f;   // 0 whenever no super hit is running
+    float superHitsCounter = 0.0f;  // 0 whenever no super hit is running
     float simpleShotsCount = 0.0f;
-    float simpleShotsCounter = 0.0f; // 0 whenever no volley is running
+    float simpleShotsCounter = 0.0f;  // 0 whenever no volley is running
     int unitTalantLevel = 0;
     Ref<SpriteRenderer> _unitSpriteRenderer;
     Ref<SpriteRenderer> _rangeSprite;  // merge-level badge

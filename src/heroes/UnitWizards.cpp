@@ -40,9 +40,7 @@ void UnitOne::onEnabled() {
 
 void UnitOne::setUnitTalentLevel(int talentLvl) { simpleShotsCount = shotsForTalent(talentLvl); }
 
-void UnitOne::attackSimple() {
-    fireWizardFan(XSpreadOfSimpleShot1, XSpreadOfSimpleShot2);
-}
+void UnitOne::attackSimple() { fireWizardFan(XSpreadOfSimpleShot1, XSpreadOfSimpleShot2); }
 
 void UnitOne::superHit() {
     if (isBlocked) return;
@@ -64,9 +62,7 @@ void UnitTwo::onEnabled() {
 
 void UnitTwo::setUnitTalentLevel(int talentLvl) { simpleShotsCount = shotsForTalent(talentLvl); }
 
-void UnitTwo::attackSimple() {
-    fireWizardFan(XSpreadOfSimpleShot1, XSpreadOfSimpleShot2);
-}
+void UnitTwo::attackSimple() { fireWizardFan(XSpreadOfSimpleShot1, XSpreadOfSimpleShot2); }
 
 void UnitTwo::superHit() {
     if (isBlocked) return;

@@ -32,10 +32,11 @@ void AimController::physicsStep() {
     const int touches = Input::touchCount();
     if (touches == 1) {
         const Vec2 p = _transform->position();
-        _transform->setPosition({std::clamp(p.x, -_horisScreenSize, _horisScreenSize),
-                                 std::clamp(p.y, -_vertScreenSize, _vertScreenSize)});
+        _transform->setPosition(
+            {std::clamp(p.x, -_horisScreenSize, _horisScreenSize), std::clamp(p.y, -_vertScreenSize, _vertScreenSize)});
     } else if (touches == 0) {
         _angle += (Clockwise ? RotateSpeed : -RotateSpeed) * Time::fixedDeltaTime;
-        _transform->setPosition({_centre.x + std::sin(_angle) * RotateRadiusX, _centre.y + std::cos(_angle) * RotateRadiusY});
+        _transform->setPosition(
+            {_centre.x + std::sin(_angle) * RotateRadiusX, _centre.y + std::cos(_angle) * RotateRadiusY});
     }
 }

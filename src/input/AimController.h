@@ -6,15 +6,15 @@
 class AimController : public ComponentT<AimController> {
 public:
     Transform* _transform = nullptr;
-    float _vertScreenSize = 0.0f;  // half the visible height
-    float _horisScreenSize = 0.0f; // half the visible width
+    float _vertScreenSize = 0.0f;   // half the visible height
+    float _horisScreenSize = 0.0f;  // half the visible width
     bool Clockwise = true;
-    float RotateSpeed = 0.0f;      // radians per second
+    float RotateSpeed = 0.0f;  // radians per second
     float RotateRadiusX = 0.0f;
     float RotateRadiusY = 0.0f;
     Vec2 _centre;
     float _angle = 0.0f;
-    float widthOfAimSprite = 0.0f; // half the marker's width
+    float widthOfAimSprite = 0.0f;  // half the marker's width
 
     AimController() = default;
     AimController(const AimController& o) : ComponentT<AimController>(o), Clockwise(o.Clockwise) {}

@@ -15,7 +15,7 @@
 #include "report/BattleRecord.h"
 
 namespace {
-constexpr float kGlideShare = 0.3f;   // of the way back per physics step
+constexpr float kGlideShare = 0.3f;  // of the way back per physics step
 constexpr float kSnapSqrDistance = 0.1f;
 }  // namespace
 

@@ -45,7 +45,8 @@ CLI::Validator whole(long long lo, long long hi) {
     return CLI::Validator(
         [lo, hi, range](std::string& s) {
             long long v = 0;
-            return readWhole(s, lo, hi, v) ? std::string() : "wants a whole number from " + range + ", got " + inQuotes(s);
+            return readWhole(s, lo, hi, v) ? std::string()
+                                           : "wants a whole number from " + range + ", got " + inQuotes(s);
         },
         range);
 }
@@ -65,16 +66,16 @@ CLI::Validator seed() {
         [](std::string& s) {
             uint64_t v = 0;
             const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-            const bool ok = !s.empty() && s.front() != '-' && s.front() != '+' && ec == std::errc() &&
-                            end == s.data() + s.size();
+            const bool ok =
+                !s.empty() && s.front() != '-' && s.front() != '+' && ec == std::errc() && end == s.data() + s.size();
             return ok ? std::string() : "wants a whole number from 0 to 18446744073709551615, got " + inQuotes(s);
         },
         "0 to 2^64-1");
 }
 
 CLI::Validator notEmpty(const std::string& what) {
-    return CLI::Validator([what](std::string& s) { return s.empty() ? "wants " + what + ", got nothing" : std::string(); },
-                          what);
+    return CLI::Validator(
+        [what](std::string& s) { return s.empty() ? "wants " + what + ", got nothing" : std::string(); }, what);
 }
 
 }  // namespace lab::args

@@ -155,8 +155,8 @@ void Session::feedInput() {
         } else if (f > first && f <= last) {
             for (size_t k = 1; k < pts.size(); ++k) {
                 if (f > pts[k - 1].first && f <= pts[k].first) {
-                    const float t = static_cast<float>(f - pts[k - 1].first) /
-                                    static_cast<float>(pts[k].first - pts[k - 1].first);
+                    const float t =
+                        static_cast<float>(f - pts[k - 1].first) / static_cast<float>(pts[k].first - pts[k - 1].first);
                     const Vec2 p = toScreen(pts[k - 1].second + (pts[k].second - pts[k - 1].second) * t);
                     if (f == last) Input::fingerUp(it->finger, p);
                     else Input::fingerMove(it->finger, p);
@@ -216,11 +216,13 @@ Button* Session::findButton(const std::string& name) const {
             if (gc->messagePanel)
                 if (GameObject* b = gc->messagePanel->find("backToMenuButton")) return b->getComponent<Button>();
         }
-        if (name == "tutorProcessor" && gc->tutorMessageOkButton) return gc->tutorMessageOkButton->getComponent<Button>();
+        if (name == "tutorProcessor" && gc->tutorMessageOkButton)
+            return gc->tutorMessageOkButton->getComponent<Button>();
     }
     // The pause alerts: whichever is shown. Read off the scheduler: a search by name walks every
     // pooled object of the scene, and the bot asks on most frames.
-    if (name == "interruptAttackWavePause" || name == "attackPauseAlertButtonUp" || name == "attackPauseAlertButtonDown") {
+    if (name == "interruptAttackWavePause" || name == "attackPauseAlertButtonUp" ||
+        name == "attackPauseAlertButtonDown") {
         AttackWaves* waves = nullptr;
         if (Scene* s = const_cast<Session*>(this)->scene())
             for (const auto& r : s->roots())
@@ -244,8 +246,8 @@ Button* Session::findButton(const std::string& name) const {
 }
 
 std::vector<std::string> Session::buttonNames() const {
-    return {"addUnitButton", "addCastleTileButton", "bonusHitButton", "poweUpUnits:0..4", "backToMenu",
-            "tutorProcessor", "interruptAttackWavePause", "(any button by its object name)"};
+    return {"addUnitButton", "addCastleTileButton", "bonusHitButton",           "poweUpUnits:0..4",
+            "backToMenu",    "tutorProcessor",      "interruptAttackWavePause", "(any button by its object name)"};
 }
 
 bool Session::press(const std::string& name) {

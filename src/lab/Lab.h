@@ -22,25 +22,25 @@ namespace lab {
 // One finger's path: points (screen pixels, y up, or world units) reached at given frames.
 struct FingerPath {
     long finger = 1;
-    bool world = false;               // points are world coordinates
+    bool world = false;                        // points are world coordinates
     std::vector<std::pair<int, Vec2>> points;  // (frame, point); down at the first, up at the last
 };
 
 struct Options {
-    std::string scene = "battle";     // battle, map or loading
+    std::string scene = "battle";  // battle, map or loading
     int sub = 0;
     bool tutor = false;
     uint64_t seed = 1;
-    std::string dataDir;              // empty: a fresh temporary folder
-    bool fresh = false;               // set GameParams as a fresh program start would
-    int language = 0;                 // 0 English, 1 Russian, 2 Spanish (a preference file may change it)
+    std::string dataDir;  // empty: a fresh temporary folder
+    bool fresh = false;   // set GameParams as a fresh program start would
+    int language = 0;     // 0 English, 1 Russian, 2 Spanish (a preference file may change it)
     // "classic" or "relaxed" makes that the player's choice; empty: Classic, and a map session
     // reads the settings file as the program would.
     std::string difficulty;
     // Energy added to every battle of the session once its start-up has run (the soak's won
     // battles); the game's own starting energy is left as it is.
     int extraEnergy = 0;
-    int speed = 1;                    // the battle's game speed from its first frame: 1, 2 or 3
+    int speed = 1;  // the battle's game speed from its first frame: 1, 2 or 3
     // 0 to 100: the player's music and effects volumes, taken as chosen (as a difficulty is);
     // -1: 100 %, or what a map session reads from the settings file.
     int musicVolume = -1;

@@ -58,16 +58,17 @@ void addBattleState(const Session& session, nlohmann::json& out) {
     out["bounsHitsAvailable"] = gc->bounsHitsAvailable;
     out["bonusHitsAvailableTMP"] = textOf(gc->bonusHitsAvailableTMP);
     if (gc->bonusFillSlider)
-        out["bonusFillSlider"] = {{"value", gc->bonusFillSlider->value()}, {"maxValue", gc->bonusFillSlider->maxValue()}};
+        out["bonusFillSlider"] = {{"value", gc->bonusFillSlider->value()},
+                                  {"maxValue", gc->bonusFillSlider->maxValue()}};
     out["bonusHitSliderMaxValue"] = gc->bonusHitSliderMaxValue;
     out["indexOfNextMegaHitUnit"] = gc->indexOfNextMegaHitUnit;
-    out["messagePanel"] = {{"active", gc->messagePanel && gc->messagePanel->activeInHierarchy()},
-                           {"text", textOf(gc->messagePanleText)},
-                           {"color", gc->messagePanleText ? std::vector<float>{gc->messagePanleText->color.r,
-                                                                                gc->messagePanleText->color.g,
-                                                                                gc->messagePanleText->color.b,
-                                                                                gc->messagePanleText->color.a}
-                                                          : std::vector<float>{}}};
+    out["messagePanel"] = {
+        {"active", gc->messagePanel && gc->messagePanel->activeInHierarchy()},
+        {"text", textOf(gc->messagePanleText)},
+        {"color", gc->messagePanleText
+                      ? std::vector<float>{gc->messagePanleText->color.r, gc->messagePanleText->color.g,
+                                           gc->messagePanleText->color.b, gc->messagePanleText->color.a}
+                      : std::vector<float>{}}};
     out["tutorStep"] = gc->tutorStep;
 }
 

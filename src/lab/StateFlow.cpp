@@ -84,7 +84,9 @@ nlohmann::json mapState(const MapController& mc) {
 // did with checkpoints.
 nlohmann::json checkpointState(Scene& scene) {
     const checkpoint::ReadResult r = checkpoint::read();
-    const char* status = r.status == checkpoint::Status::Loaded ? "loaded" : r.status == checkpoint::Status::Refused ? "refused" : "missing";
+    const char* status = r.status == checkpoint::Status::Loaded    ? "loaded"
+                         : r.status == checkpoint::Status::Refused ? "refused"
+                                                                   : "missing";
     // Named, not pathed: two sessions of one battle in different folders show the same state.
     nlohmann::json c = {{"file", checkpoint::kFileName},
                         {"exists", r.status != checkpoint::Status::Missing},
@@ -123,7 +125,8 @@ nlohmann::json checkpointState(Scene& scene) {
 // read finds there now, and whether the game leaves the file alone this run.
 nlohmann::json saveFile(const std::string& path, bool kept) {
     const files::ReadResult file = files::readTextFile(path);
-    nlohmann::json j = {{"path", path}, {"exists", files::exists(path)}, {"read", files::toString(file.status)}, {"kept", kept}};
+    nlohmann::json j = {
+        {"path", path}, {"exists", files::exists(path)}, {"read", files::toString(file.status)}, {"kept", kept}};
     if (!file.problem.empty()) j["problem"] = file.problem;
     auto records = nlohmann::json::array();
     for (const std::string& raw : SaveAndLoad::readLines(path))
@@ -151,9 +154,9 @@ void addFlowState(const Session& session, nlohmann::json& out) {
                        {"loaded", Settings::loaded},
                        {"kept", Settings::keepFile}};
     if (const WindowPlacement& w = Settings::values.window; w.known)
-        out["settings"]["window"] = {{"x", w.x}, {"y", w.y}, {"width", w.w}, {"height", w.h}, {"fullScreen", w.fullscreen}};
-    else
-        out["settings"]["window"] = nullptr;
+        out["settings"]["window"] = {
+            {"x", w.x}, {"y", w.y}, {"width", w.w}, {"height", w.h}, {"fullScreen", w.fullscreen}};
+    else out["settings"]["window"] = nullptr;
 
     Scene* scene = const_cast<Session&>(session).scene();
     if (!scene) return;

@@ -15,7 +15,8 @@ bool active(const GameObject* o) { return o && o->activeInHierarchy(); }
 
 void addPauseState(const Session& session, nlohmann::json& out) {
     Scene* scene = const_cast<Session&>(session).scene();
-    out["audio"] = {{"musicVolume", audio::musicVolume()}, {"effectsVolume", audio::effectsVolume()}, {"open", audio::isOpen()}};
+    out["audio"] = {
+        {"musicVolume", audio::musicVolume()}, {"effectsVolume", audio::effectsVolume()}, {"open", audio::isOpen()}};
     if (!scene) return;
     out["gameSpeed"] = scene->gameSpeed();
     out["paused"] = scene->paused();

@@ -48,10 +48,13 @@ void addReportState(const Session& session, nlohmann::json& out) {
     if (const HitFeedback* f = HitFeedback::current; f && f->scene() == scene) {
         auto numbers = nlohmann::json::array();
         for (const auto& n : f->numbers())
-            numbers.push_back({{"value", n.value}, {"kind", kindName(n.kind)}, {"x", n.world.x}, {"y", n.world.y},
-                               {"age", n.age}, {"text", n.label ? n.label->text : std::string()}});
-        out["hitFeedback"] = {{"numbers", numbers}, {"flashing", f->flashing()},
-                              {"screenShake", f->screenShakeLeft()}};
+            numbers.push_back({{"value", n.value},
+                               {"kind", kindName(n.kind)},
+                               {"x", n.world.x},
+                               {"y", n.world.y},
+                               {"age", n.age},
+                               {"text", n.label ? n.label->text : std::string()}});
+        out["hitFeedback"] = {{"numbers", numbers}, {"flashing", f->flashing()}, {"screenShake", f->screenShakeLeft()}};
     }
     for (const auto& root : scene->roots()) {
         if (const auto* report = root->getComponent<BattleReport>()) out["reportShown"] = report->shown();
@@ -61,12 +64,10 @@ void addReportState(const Session& session, nlohmann::json& out) {
         if (const auto* t = o->getComponent<TextLabel>()) out["waveOfAllText"] = t->text;
     for (const auto& root : scene->roots())
         if (const auto* codex = root->getComponent<Codex>()) {
-            out["codex"] = {{"open", codex->isOpen()},
-                            {"tab", static_cast<int>(codex->tab())},
-                            {"page", codex->page()},
-                            {"pages", codex->pagesOf(codex->tab())},
-                            {"subject", codex->subject()},
-                            {"heroName", codex->hero.name ? codex->hero.name->text : ""}};
+            out["codex"] = {
+                {"open", codex->isOpen()},     {"tab", static_cast<int>(codex->tab())},
+                {"page", codex->page()},       {"pages", codex->pagesOf(codex->tab())},
+                {"subject", codex->subject()}, {"heroName", codex->hero.name ? codex->hero.name->text : ""}};
             break;
         }
     // What the pause alerts list of the next wave, edge 0 the top.

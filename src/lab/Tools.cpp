@@ -76,7 +76,8 @@ Pair findMerge(const CommonData& cd) {
         if (!a || a->isBlocked || a->_unitMergeLevel >= cd.playerUnitMaxLevel) continue;
         for (size_t j = i + 1; j < cd.castleTiles.size(); ++j) {
             PlayerUnit* b = cd.castleTiles[j]->_playerUnit;
-            if (!b || b->isBlocked || b->_unitType != a->_unitType || b->_unitMergeLevel != a->_unitMergeLevel) continue;
+            if (!b || b->isBlocked || b->_unitType != a->_unitType || b->_unitMergeLevel != a->_unitMergeLevel)
+                continue;
             CastleTiles* x = cd.castleTiles[i];
             CastleTiles* y = cd.castleTiles[j];
             if (soundness(x) > soundness(y)) std::swap(x, y);
@@ -158,7 +159,8 @@ public:
         CommonData* cd = CommonData::instance;
         GameController* gc = GameController::instance;
         if (!cd || !gc || !gc->gameIsOn) return;
-        if (usable(gc->bonusHitButton) && heroesOfType(*cd, gc->indexOfNextMegaHitUnit) > 0) return tap(gc->bonusHitButton);
+        if (usable(gc->bonusHitButton) && heroesOfType(*cd, gc->indexOfNextMegaHitUnit) > 0)
+            return tap(gc->bonusHitButton);
         // A pause earns nothing, while cutting it short pays its length.
         if (Button* alert = _s.findButton("interruptAttackWavePause"); usable(alert)) return tap(alert);
         if (Pair p = findMove(*cd); p.from) return drag(p, false);
@@ -177,10 +179,16 @@ public:
         auto consider = [&](Kind k, float gain, int cost, int slot = -1) {
             if (gain <= 0.0f || cost <= 0) return;
             const float ratio = gain / static_cast<float>(cost);
-            if (ratio > bestRatio) { bestRatio = ratio; kind = k; bestCost = cost; bestSlot = slot; }
+            if (ratio > bestRatio) {
+                bestRatio = ratio;
+                kind = k;
+                bestCost = cost;
+                bestSlot = slot;
+            }
         };
         if (freeTile) consider(Kind::Summon, summonGain, gc->energyToNextUnitAdd);
-        else if (freePlatform) consider(Kind::Build, summonGain, gc->energyToNextCastleTileAdd + gc->energyToNextUnitAdd);
+        else if (freePlatform)
+            consider(Kind::Build, summonGain, gc->energyToNextCastleTileAdd + gc->energyToNextUnitAdd);
         {
             // A merge is free and frees a tile for the next summon, at the price of the firepower
             // the merged pair loses (a pair of weak types may even gain, the merged type being drawn).
@@ -202,11 +210,11 @@ public:
         }
         if (kind == Kind::None || cd->energy < bestCost) return;  // save up for it
         switch (kind) {
-            case Kind::Summon: return tapIf(gc->addUnitButton);
-            case Kind::Build: return tapIf(gc->addCastleTileButton);
-            case Kind::Merge: return drag(bestMerge, true);
-            case Kind::PowerUp: return tapIf(gc->powerUpButtonsList[static_cast<size_t>(bestSlot)]);
-            case Kind::None: return;
+        case Kind::Summon: return tapIf(gc->addUnitButton);
+        case Kind::Build: return tapIf(gc->addCastleTileButton);
+        case Kind::Merge: return drag(bestMerge, true);
+        case Kind::PowerUp: return tapIf(gc->powerUpButtonsList[static_cast<size_t>(bestSlot)]);
+        case Kind::None: return;
         }
     }
     int merges = 0;
@@ -247,8 +255,9 @@ private:
     // Base firepower of a level-0 hero without power-ups, the mean over the heroes seen so far.
     float basePower(const CommonData& cd) {
         for (const PlayerUnit* u : cd.playerUnits) {
-            const float f = factor2(cd, u->_unitMergeLevel,
-                                    cd.playerUnitTypesOnScenePowerUpLevel[static_cast<size_t>(slotOf(cd, u->_unitType))]);
+            const float f =
+                factor2(cd, u->_unitMergeLevel,
+                        cd.playerUnitTypesOnScenePowerUpLevel[static_cast<size_t>(slotOf(cd, u->_unitType))]);
             _base[u->_unitType] = power(u) / f;
         }
         if (_base.empty()) return 12.0f;
@@ -346,7 +355,8 @@ void traceLine(Session& s, const AttackWaves* waves, const Tally& tally) {
     auto tileHP = nlohmann::json::array();
     for (const CastleTiles* ct : cd.castleTiles) {
         tileHP.push_back(ct->HP);
-        if (const PlayerUnit* u = ct->_playerUnit; u && u->_attackSpeed > 0.0f && (ct->_tileSide == 0 || ct->_tileSide == 1))
+        if (const PlayerUnit* u = ct->_playerUnit;
+            u && u->_attackSpeed > 0.0f && (ct->_tileSide == 0 || ct->_tileSide == 1))
             dps[ct->_tileSide] += static_cast<float>(u->_harm) * std::max(1.0f, u->simpleShotsCount) / u->_attackSpeed;
     }
     t["dps"] = {static_cast<int>(dps[0]), static_cast<int>(dps[1])};
@@ -380,10 +390,17 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
         if (o.afterFrame) o.afterFrame(session);
         tally.observe(*CommonData::instance, bot.merges);
         GameController* gc = GameController::instance;
-        if (o.traceSeconds > 0 && session.frame() % std::max(1, static_cast<int>(o.traceSeconds * kFramesPerSecond)) == 0)
+        if (o.traceSeconds > 0 &&
+            session.frame() % std::max(1, static_cast<int>(o.traceSeconds * kFramesPerSecond)) == 0)
             traceLine(session, waves, tally);
-        if (gc->victory) { outcome = "won"; break; }
-        if (!gc->gameIsOn) { outcome = "lost"; break; }
+        if (gc->victory) {
+            outcome = "won";
+            break;
+        }
+        if (!gc->gameIsOn) {
+            outcome = "lost";
+            break;
+        }
         if (o.stopAfterWave > 0 && waves && waves->wavePause && checkpoints && checkpoints->written() > 0 &&
             totalWaves - waves->totalWavesLeft == o.stopAfterWave) {
             outcome = "stopped";
@@ -472,7 +489,8 @@ std::string checkInvariants(Scene* scene) {
     std::map<Vec2, int> standing;
     for (const CastleTiles* t : cd->castleTiles) {
         ++standing[t->_position];
-        const long inFree = std::count(cd->castlePointsWithNoUnits.begin(), cd->castlePointsWithNoUnits.end(), t->_position);
+        const long inFree =
+            std::count(cd->castlePointsWithNoUnits.begin(), cd->castlePointsWithNoUnits.end(), t->_position);
         if (inFree != (t->_playerUnit ? 0 : 1))
             err << "tile (" << t->_position.x << "," << t->_position.y << ") with" << (t->_playerUnit ? "" : "out")
                 << " hero is " << inFree << " times in castlePointsWithNoUnits; ";
@@ -492,7 +510,8 @@ std::string checkInvariants(Scene* scene) {
     }
     for (const auto& [side, list] : cd->enemyUnits)
         for (const EnemyUnit* e : list)
-            if (!e->gameObject()->activeInHierarchy() || !e->isAlive()) err << "dead enemy in target list " << side << "; ";
+            if (!e->gameObject()->activeInHierarchy() || !e->isAlive())
+                err << "dead enemy in target list " << side << "; ";
     return err.str();
 }
 
@@ -517,7 +536,8 @@ void randomTimeControl(Session& s) {
         else if (t < 5) s.scheduleKey(Random::range(0, 2) ? Key::Escape : Key::P);
         else if (t < 6) s.scheduleFocusLoss();
         else if (t < 10) tapNamed("speedButton");
-        else if (t < 12) s.scheduleKey(Random::range(0, 3) == 0 ? Key::Digit1 : Random::range(0, 2) ? Key::Digit2 : Key::Digit3);
+        else if (t < 12)
+            s.scheduleKey(Random::range(0, 3) == 0 ? Key::Digit1 : Random::range(0, 2) ? Key::Digit2 : Key::Digit3);
     }
 }
 
@@ -544,7 +564,8 @@ void randomInput(Session& s) {
         CastleTiles* b = cd->castleTiles[static_cast<size_t>(Random::range(0, n))];
         FingerPath p;
         p.world = true;
-        p.points = {{f, a->_playerPosition}, {f + Random::range(1, 8), b->_position + Vec2{Random::range(-3.0f, 3.0f), 0}},
+        p.points = {{f, a->_playerPosition},
+                    {f + Random::range(1, 8), b->_position + Vec2{Random::range(-3.0f, 3.0f), 0}},
                     {f + Random::range(9, 14), b->_position}};
         s.scheduleFinger(p);
     } else if (roll < 11) {
@@ -618,7 +639,8 @@ public:
             const int wanted = _o.sub >= 0 ? _o.sub : (i + i / kChain) % 3;
             const bool win = i % 3 == 2;
             Way way = i % kChain == 0 || !_session ? Way::Start : (mustRestart || i % 3 == 0) ? Way::Restart : Way::Map;
-            std::snprintf(g_soakWhere, sizeof g_soakWhere, "\"seed\":%llu,\"wanted\":%d,\"way\":\"%s\",\"replay\":\"--seed %llu --battles %d\",",
+            std::snprintf(g_soakWhere, sizeof g_soakWhere,
+                          "\"seed\":%llu,\"wanted\":%d,\"way\":\"%s\",\"replay\":\"--seed %llu --battles %d\",",
                           static_cast<unsigned long long>(seed), wanted, wayName(way),
                           static_cast<unsigned long long>(_o.seed + static_cast<uint64_t>(i - i % kChain)),
                           i % kChain + 1);
@@ -648,7 +670,9 @@ public:
         }
         _session.reset();
         _folder.reset();
-        _out << nlohmann::json{{"battles", _o.battles}, {"failures", failures}, {"won", won}, {"lost", lost}, {"cut", cut}, {"left", left}}.dump()
+        _out << nlohmann::json{{"battles", _o.battles}, {"failures", failures}, {"won", won},
+                               {"lost", lost},          {"cut", cut},           {"left", left}}
+                    .dump()
              << "\n";
         return failures == 0 ? 0 : 1;
     }
@@ -763,7 +787,8 @@ private:
         }
         for (int f = 0; f < kSwitchFrames && _violation.empty(); f += 6) {
             const int scene = sceneOf(s);
-            if (scene == scenes::kBattle && GameController::instance && GameController::instance->isStarted()) return true;
+            if (scene == scenes::kBattle && GameController::instance && GameController::instance->isStarted())
+                return true;
             MapController* mc = MapController::instance;
             if (scene == scenes::kMap && mc && mc->scene() == s.scene()) {
                 if (mc->storyCanvas && mc->storyCanvas->activeSelf()) {
@@ -794,8 +819,10 @@ private:
     bool leftForTheMap() {
         Session& s = *_session;
         for (int f = 0; f < kSwitchFrames && _violation.empty(); ++f) {
-            if (sceneOf(s) == scenes::kMap && MapController::instance && MapController::instance->isStarted()) return true;
-            if (sceneOf(s) == scenes::kBattle && GameController::instance && GameController::instance->isStarted()) return false;
+            if (sceneOf(s) == scenes::kMap && MapController::instance && MapController::instance->isStarted())
+                return true;
+            if (sceneOf(s) == scenes::kBattle && GameController::instance && GameController::instance->isStarted())
+                return false;
             step(1);
         }
         return false;
@@ -804,7 +831,8 @@ private:
     bool runUntilMap() {
         Session& s = *_session;
         for (int f = 0; f < kSwitchFrames && _violation.empty(); ++f) {
-            if (sceneOf(s) == scenes::kMap && MapController::instance && MapController::instance->isStarted()) return true;
+            if (sceneOf(s) == scenes::kMap && MapController::instance && MapController::instance->isStarted())
+                return true;
             step(1);
         }
         return false;
@@ -825,7 +853,7 @@ private:
 
     const SoakOptions& _o;
     std::ostream& _out;
-    std::unique_ptr<ChainFolder> _folder;   // outlives the sessions on it
+    std::unique_ptr<ChainFolder> _folder;  // outlives the sessions on it
     std::unique_ptr<Session> _session;
     std::string _violation;
     int _at = -1;

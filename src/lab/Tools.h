@@ -20,13 +20,13 @@ struct PlayOptions {
     double maxMinutes = 40.0;
     double traceSeconds = 0.0;  // > 0: a line of the battle's state to stderr this often
     std::string difficulty = "classic";
-    int extraEnergy = 0;        // added to the starting energy (Options::extraEnergy)
+    int extraEnergy = 0;  // added to the starting energy (Options::extraEnergy)
     // Non-empty: after the (last) battle has ended and its report is up, a PNG of the screen.
     std::string screenshot;
     // Called after every frame of every battle (tests keep their own accounts through it).
     std::function<void(Session&)> afterFrame;
-    std::string dataDir;        // where the battle keeps its checkpoints; empty: a fresh folder
-    int stopAfterWave = 0;      // > 0: stop in the pause after that wave, its checkpoint written
+    std::string dataDir;          // where the battle keeps its checkpoints; empty: a fresh folder
+    int stopAfterWave = 0;        // > 0: stop in the pause after that wave, its checkpoint written
     bool continueBattle = false;  // play on from the data folder's checkpoint
 };
 

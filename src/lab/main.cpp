@@ -33,7 +33,8 @@ std::string parsePress(const std::string& s, int frames, Press& out) {
     if (!std::regex_match(s, m, re)) return "--press wants NAME@FRAME, got " + lab::args::inQuotes(s);
     long long frame = 0;
     if (!lab::args::readWhole(m[2], 0, frames, frame))
-        return "--press " + lab::args::inQuotes(s) + ": the frame must be from 0 to the last frame (--frames " + std::to_string(frames) + ")";
+        return "--press " + lab::args::inQuotes(s) + ": the frame must be from 0 to the last frame (--frames " +
+               std::to_string(frames) + ")";
     out.name = m[1];
     out.frame = static_cast<int>(frame);
     return {};
@@ -53,13 +54,15 @@ std::string parsePath(std::string s, const std::string& option, int frames, lab:
     if (std::regex_search(s, fm, fingerRe)) {
         long long finger = 0;
         if (!lab::args::readWhole(fm[1], 0, std::numeric_limits<int>::max(), finger))
-            return option + " " + given + ": the finger must be from 0 to " + std::to_string(std::numeric_limits<int>::max());
+            return option + " " + given + ": the finger must be from 0 to " +
+                   std::to_string(std::numeric_limits<int>::max());
         out.finger = static_cast<long>(finger);
         s = fm.suffix();
     }
     static const std::regex pointRe(R"(^\s*(-?[0-9]+(?:\.[0-9]+)?),(-?[0-9]+(?:\.[0-9]+)?)@(-?[0-9]+)\s*$)");
-    const std::string bad = option + " wants [world:]" + (option == "--drag" ? "[finger=N:]X,Y@FRAME;X,Y@FRAME;..." : "X,Y@FRAME") +
-                            ", got " + given;
+    const std::string bad = option + " wants [world:]" +
+                            (option == "--drag" ? "[finger=N:]X,Y@FRAME;X,Y@FRAME;..." : "X,Y@FRAME") + ", got " +
+                            given;
     size_t start = 0;
     while (start <= s.size()) {
         const size_t end = s.find(';', start);
@@ -104,9 +107,10 @@ std::string checkDataDir(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"orvel-lab: runs the game headless for developers and testers.\n"
-                 "Starts a scene, advances frames, feeds presses and fingers, prints the state as JSON,\n"
-                 "saves screenshots; `play` lets a bot play a whole battle, `soak` plays random input."};
+    CLI::App cli{
+        "orvel-lab: runs the game headless for developers and testers.\n"
+        "Starts a scene, advances frames, feeds presses and fingers, prints the state as JSON,\n"
+        "saves screenshots; `play` lets a bot play a whole battle, `soak` plays random input."};
     cli.require_subcommand(0, 1);
 
     lab::Options opt;
@@ -126,8 +130,9 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", opt.scene, "scene to start: battle, map or loading")
         ->check(CLI::IsMember({"battle", "map", "loading"}));
     cli.add_flag("--tutor", opt.tutor, "start the battle as the tutorial");
-    cli.add_option("--difficulty", opt.difficulty, "difficulty: classic (the default) or relaxed; without it a map "
-                                                   "session reads the settings file as the game does")
+    cli.add_option("--difficulty", opt.difficulty,
+                   "difficulty: classic (the default) or relaxed; without it a map "
+                   "session reads the settings file as the game does")
         ->check(CLI::IsMember({"classic", "relaxed"}));
     cli.add_option("--extra-energy", opt.extraEnergy, "energy added to every battle once it has started (lab only)")
         ->check(lab::args::whole(0, 100000000));
@@ -135,35 +140,43 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"on", "off"}));
     cli.add_option("--language", opt.language, "language of the texts: 0 English, 1 Russian, 2 Spanish")
         ->check(lab::args::whole(0, 2));
-    cli.add_option("--speed", opt.speed, "game speed of the battle from its first frame: 1, 2 or 3 (game frames per "
-                                         "frame)")
+    cli.add_option("--speed", opt.speed,
+                   "game speed of the battle from its first frame: 1, 2 or 3 (game frames per "
+                   "frame)")
         ->check(lab::args::whole(1, 3));
     cli.add_option("--music-volume", opt.musicVolume, "the player's music volume, 0 to 100 (per cent)")
         ->check(lab::args::whole(0, 100));
     cli.add_option("--effects-volume", opt.effectsVolume, "the player's effects volume, 0 to 100 (per cent)")
         ->check(lab::args::whole(0, 100));
     std::vector<std::string> keys, focusLosses;
-    cli.add_option("--key", keys, "a key goes down at a frame: KEY@FRAME, KEY one of space, p, escape, 1, 2, 3; "
-                                  "FRAME from 1 to the last frame");
-    cli.add_option("--focus-loss", focusLosses, "the window loses the focus at a frame, from 1 to the last frame (the "
-                                                "battle pauses itself)");
+    cli.add_option("--key", keys,
+                   "a key goes down at a frame: KEY@FRAME, KEY one of space, p, escape, 1, 2, 3; "
+                   "FRAME from 1 to the last frame");
+    cli.add_option("--focus-loss", focusLosses,
+                   "the window loses the focus at a frame, from 1 to the last frame (the "
+                   "battle pauses itself)");
     cli.add_option("--frames", frames, "frames to run (1/60 s each)")->check(lab::args::whole(0, kMaxFrame));
-    cli.add_option("--press", presses, "press a button by its field name at a frame: NAME@FRAME "
-                                       "(addUnitButton, addCastleTileButton, bonusHitButton, poweUpUnits:SLOT, "
-                                       "backToMenu, tutorProcessor, interruptAttackWavePause, or an object name)");
-    cli.add_option("--tap", taps, "tap at a point at a frame: [world:]X,Y@FRAME (screen pixels from the lower-left "
-                                  "corner, or world units with world:; frames count from 1)");
-    cli.add_option("--drag", drags, "move a finger along a path: [world:][finger=N:]X,Y@FRAME;X,Y@FRAME;... "
-                                    "(down at the first point, up at the last; frames count from 1 and rise)");
+    cli.add_option("--press", presses,
+                   "press a button by its field name at a frame: NAME@FRAME "
+                   "(addUnitButton, addCastleTileButton, bonusHitButton, poweUpUnits:SLOT, "
+                   "backToMenu, tutorProcessor, interruptAttackWavePause, or an object name)");
+    cli.add_option("--tap", taps,
+                   "tap at a point at a frame: [world:]X,Y@FRAME (screen pixels from the lower-left "
+                   "corner, or world units with world:; frames count from 1)");
+    cli.add_option("--drag", drags,
+                   "move a finger along a path: [world:][finger=N:]X,Y@FRAME;X,Y@FRAME;... "
+                   "(down at the first point, up at the last; frames count from 1 and rise)");
     cli.add_option("--screenshot", screenshot, "save a PNG of the screen (1080 x 2340) after the last frame")
         ->check(lab::args::notEmpty("a file name"));
-    std::string eventsHelp = "run until a moment of the battle, at most --frames frames (exit code 3 if it did not come):";
+    std::string eventsHelp =
+        "run until a moment of the battle, at most --frames frames (exit code 3 if it did not come):";
     for (const auto& [name, meaning] : lab::runUntilEvents()) eventsHelp += "\n  " + name + ": " + meaning;
     cli.add_option("--run-until", runUntilEvent, eventsHelp)->check([](const std::string& e) {
         return lab::isRunUntilEvent(e) ? std::string() : "unknown event '" + e + "'";
     });
-    cli.add_flag("--continue", opt.continueBattle, "start the battle the data folder's checkpoint holds, as the map's "
-                                                  "Continue button does (needs --data-dir with a checkpoint that can be read)");
+    cli.add_flag("--continue", opt.continueBattle,
+                 "start the battle the data folder's checkpoint holds, as the map's "
+                 "Continue button does (needs --data-dir with a checkpoint that can be read)");
     cli.add_flag("--state", state, "print the game state as JSON after the last frame");
     cli.add_flag("--tables", showTables, "print every balancing table as JSON");
 
@@ -178,28 +191,36 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"classic", "relaxed"}));
     playCmd->add_option("--extra-energy", play.extraEnergy, "energy added to the battle once it has started")
         ->check(lab::args::whole(0, 100000000));
-    playCmd->add_option("--trace", play.traceSeconds, "print a line of the battle's state to stderr every so many game seconds")
+    playCmd
+        ->add_option("--trace", play.traceSeconds,
+                     "print a line of the battle's state to stderr every so many game seconds")
         ->check(lab::args::real(0.0, 86400.0, false));
     playCmd->add_option("--max-minutes", play.maxMinutes, "game minutes before a battle is cut off")
         ->check(lab::args::real(0.0, 600.0, true));
-    playCmd->add_option("--screenshot", play.screenshot,
-                        "save a PNG of the last frame: the (last) battle's end with its report")
+    playCmd
+        ->add_option("--screenshot", play.screenshot,
+                     "save a PNG of the last frame: the (last) battle's end with its report")
         ->check(lab::args::notEmpty("a file name"));
-    playCmd->add_option("--data-dir", play.dataDir, "data folder the battle keeps its checkpoint in (default: a fresh one)");
-    playCmd->add_option("--stop-after-wave", play.stopAfterWave,
-                        "stop in the pause after this wave, once its checkpoint is written")
+    playCmd->add_option("--data-dir", play.dataDir,
+                        "data folder the battle keeps its checkpoint in (default: a fresh one)");
+    playCmd
+        ->add_option("--stop-after-wave", play.stopAfterWave,
+                     "stop in the pause after this wave, once its checkpoint is written")
         ->check(lab::args::whole(1, 1000));
     playCmd->add_flag("--continue", play.continueBattle, "play on from the checkpoint in --data-dir");
 
     lab::SoakOptions soak;
-    CLI::App* soakCmd = cli.add_subcommand("soak", "play battles with random input, won battles (the bot with extra energy), the way back "
-                                                  "to the map and program restarts on one data folder; check the invariants every frame");
+    CLI::App* soakCmd =
+        cli.add_subcommand("soak",
+                           "play battles with random input, won battles (the bot with extra energy), the way back "
+                           "to the map and program restarts on one data folder; check the invariants every frame");
     soakCmd->add_option("--battles", soak.battles, "battles to play")->check(lab::args::whole(1, kMaxFrame));
     soakCmd->add_option("--seed", soak.seed, "first seed")->check(lab::args::seed());
     soakCmd->add_option("--sub", soak.sub, "sub-location (default: cycles 0, 1, 2)")->check(lab::args::whole(0, 2));
     soakCmd->add_option("--difficulty", soak.difficulty, "difficulty: classic (default) or relaxed")
         ->check(CLI::IsMember({"classic", "relaxed"}));
-    soakCmd->add_option("--frames", soak.frames, "frames per battle of random input")->check(lab::args::whole(1, kMaxFrame));
+    soakCmd->add_option("--frames", soak.frames, "frames per battle of random input")
+        ->check(lab::args::whole(1, kMaxFrame));
 
     try {
         cli.parse(argc, argv);
@@ -209,7 +230,8 @@ int main(int argc, char** argv) {
 
     if (*playCmd) {
         if (const std::string e = checkDataDir(play.dataDir); !e.empty()) return fail(e);
-        if (play.continueBattle && play.dataDir.empty()) return fail("--continue needs --data-dir: a fresh folder holds no checkpoint");
+        if (play.continueBattle && play.dataDir.empty())
+            return fail("--continue needs --data-dir: a fresh folder holds no checkpoint");
         return lab::runPlay(play, std::cout);
     }
     if (*soakCmd) return lab::runSoak(soak, std::cout);
@@ -240,22 +262,27 @@ int main(int argc, char** argv) {
         static const std::regex keyRe(R"(^(space|p|escape|1|2|3)@(-?[0-9]+)$)");
         std::smatch m;
         if (!std::regex_match(k, m, keyRe))
-            return fail("--key wants KEY@FRAME with KEY one of space, p, escape, 1, 2, 3, got " + lab::args::inQuotes(k));
+            return fail("--key wants KEY@FRAME with KEY one of space, p, escape, 1, 2, 3, got " +
+                        lab::args::inQuotes(k));
         long long frame = 0;
         if (!lab::args::readWhole(m[2], 1, frames, frame))
             return fail("--key " + lab::args::inQuotes(k) + ": the frame must be from 1 to the last frame (--frames " +
                         std::to_string(frames) + ")");
         const std::string name = m[1];
-        const Key key = name == "space" ? Key::Space : name == "p" ? Key::P : name == "escape" ? Key::Escape
-                      : name == "1"     ? Key::Digit1 : name == "2" ? Key::Digit2 : Key::Digit3;
+        const Key key = name == "space"    ? Key::Space
+                        : name == "p"      ? Key::P
+                        : name == "escape" ? Key::Escape
+                        : name == "1"      ? Key::Digit1
+                        : name == "2"      ? Key::Digit2
+                                           : Key::Digit3;
         parsedKeys.emplace_back(key, static_cast<int>(frame));
     }
     std::vector<int> parsedFocusLosses;
     for (const auto& f : focusLosses) {
         long long frame = 0;
         if (!lab::args::readWhole(f, 1, frames, frame))
-            return fail("--focus-loss " + lab::args::inQuotes(f) + ": the frame must be from 1 to the last frame (--frames " +
-                        std::to_string(frames) + ")");
+            return fail("--focus-loss " + lab::args::inQuotes(f) +
+                        ": the frame must be from 1 to the last frame (--frames " + std::to_string(frames) + ")");
         parsedFocusLosses.push_back(static_cast<int>(frame));
     }
     if (opt.continueBattle) {
@@ -275,11 +302,13 @@ int main(int argc, char** argv) {
     session.afterFrame = [&](lab::Session& s) {
         for (const auto& p : parsedPresses)
             if (p.frame == s.frame() && !s.findButton(p.name) && pressError.empty())
-                pressError = "no button named " + lab::args::inQuotes(p.name) + " in this scene at frame " + std::to_string(p.frame);
+                pressError = "no button named " + lab::args::inQuotes(p.name) + " in this scene at frame " +
+                             std::to_string(p.frame);
     };
     for (const auto& p : parsedPresses)
         if (p.frame == 0) {
-            if (!session.findButton(p.name)) return fail("no button named " + lab::args::inQuotes(p.name) + " in this scene");
+            if (!session.findButton(p.name))
+                return fail("no button named " + lab::args::inQuotes(p.name) + " in this scene");
             session.press(p.name);
         } else {
             session.schedulePress(p.name, p.frame);
@@ -295,6 +324,7 @@ int main(int argc, char** argv) {
     if (!pressError.empty()) return fail(pressError);
     if (showTables) std::cout << lab::tables(session).dump(2) << "\n";
     if (state) std::cout << session.state().dump(2) << "\n";
-    if (!screenshot.empty() && !session.screenshot(screenshot)) return fail("could not save the screenshot to " + screenshot);
+    if (!screenshot.empty() && !session.screenshot(screenshot))
+        return fail("could not save the screenshot to " + screenshot);
     return reachedAt < 0 ? 3 : 0;
 }

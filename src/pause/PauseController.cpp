@@ -110,10 +110,10 @@ void translate(TextLabel* label, int from) {
     const CommonData* cd = CommonData::instance;
     if (!label || !cd || label->text.empty()) return;
     using Getter = std::string (CommonData::*)() const;
-    static constexpr Getter kGetters[] = {
-        &CommonData::getAvailableManaText,   &CommonData::getAddHeroesText, &CommonData::getAddTowerText,
-        &CommonData::getEvilIsCloseAddHeroesText, &CommonData::getTimeTilNextWaveText, &CommonData::getPowerUpText,
-        &CommonData::getSuperAttackText,     &CommonData::getMergeText};
+    static constexpr Getter kGetters[] = {&CommonData::getAvailableManaText,   &CommonData::getAddHeroesText,
+                                          &CommonData::getAddTowerText,        &CommonData::getEvilIsCloseAddHeroesText,
+                                          &CommonData::getTimeTilNextWaveText, &CommonData::getPowerUpText,
+                                          &CommonData::getSuperAttackText,     &CommonData::getMergeText};
     const int now = GameParams::language;
     for (Getter g : kGetters) {
         GameParams::language = from;

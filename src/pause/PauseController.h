@@ -22,7 +22,7 @@ public:
     Button* pauseButton = nullptr;
     Button* speedButton = nullptr;
     TextLabel* speedText = nullptr;
-    GameObject* pausePanel = nullptr;   // the dim and the panel; inactive while running
+    GameObject* pausePanel = nullptr;  // the dim and the panel; inactive while running
     TextLabel* titleText = nullptr;
     TextLabel* resumeText = nullptr;
     TextLabel* restartText = nullptr;
@@ -31,7 +31,7 @@ public:
     SettingsPanel* settingsPanel = nullptr;
     GameObject* battleMessagePanel = nullptr;  // the end of the battle's panel
     DragController* drag = nullptr;
-    AttackWaves* waves = nullptr;              // its alerts' texts follow the language
+    AttackWaves* waves = nullptr;  // its alerts' texts follow the language
     DifficultyBadge* badge = nullptr;
     TextLabel* tutorMessageText = nullptr;
 
@@ -50,8 +50,8 @@ public:
 
     void pause();
     void resume();
-    void restart();   // the same sub-location from its start, through the loading screen
-    void toMap();     // leaves as the battle's back-to-map button does
+    void restart();  // the same sub-location from its start, through the loading screen
+    void toMap();    // leaves as the battle's back-to-map button does
     void openSettings();
     void closeSettings();  // back to the pause panel
     void setSpeed(int framesPerDrawnFrame);

@@ -21,9 +21,8 @@ std::string speed(int framesPerDrawnFrame) { return "\u00D7" + std::to_string(fr
 
 std::vector<std::pair<std::string, std::string>> all() {
     return {
-        {"paused", paused()},   {"resume", resume()},   {"restart", restart()},
-        {"toMap", toMap()},     {"speed(1)", speed(1)}, {"speed(2)", speed(2)},
-        {"speed(3)", speed(3)},
+        {"paused", paused()},   {"resume", resume()},   {"restart", restart()}, {"toMap", toMap()},
+        {"speed(1)", speed(1)}, {"speed(2)", speed(2)}, {"speed(3)", speed(3)},
     };
 }
 }  // namespace pauseText

@@ -38,9 +38,14 @@ int openLog(const std::string& path, long& size) {
 std::string jsonEscape(const std::string& s) {
     std::string out;
     for (unsigned char c : s) {
-        if (c == '"' || c == '\\') { out += '\\'; out += static_cast<char>(c); }
-        else if (c < 0x20) { char buf[8]; std::snprintf(buf, sizeof buf, "\\u%04x", c); out += buf; }
-        else out += static_cast<char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else out += static_cast<char>(c);
     }
     return out;
 }
@@ -80,8 +85,9 @@ void LocalAnalytics::checkAndFixDependenciesAsync(std::function<void(int)> done)
 }
 
 void LocalAnalytics::logEvent(const std::string& name) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::string line =
         "{\"event\":\"" + jsonEscape(name) + "\",\"time_ms\":" + std::to_string(static_cast<long long>(ms)) + "}\n";
     long size = 0;

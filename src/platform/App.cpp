@@ -43,16 +43,15 @@ App::App(AppOptions options) : _options(std::move(options)), _press(std::make_un
     // Without a data folder the log goes nowhere, never into the folder the program started from.
     if (_options.analyticsMode == "local" && !files::persistentDataPath().empty())
         AnalyticsService::setCurrent(std::make_shared<LocalAnalytics>(files::persistentDataPath()));
-    else if (_options.analyticsMode == "memory")
-        AnalyticsService::setCurrent(std::make_shared<RecordingAnalytics>());
-    else
-        AnalyticsService::setCurrent(nullptr);
+    else if (_options.analyticsMode == "memory") AnalyticsService::setCurrent(std::make_shared<RecordingAnalytics>());
+    else AnalyticsService::setCurrent(nullptr);
     if (!_options.headless) {
         WindowOpening opening;
-        _renderer = Renderer::openWindow("Orvel", _options.windowWidth, _options.windowHeight, _options.window, &opening);
+        _renderer =
+            Renderer::openWindow("Orvel", _options.windowWidth, _options.windowHeight, _options.window, &opening);
         if (!_renderer) {
-            _windowProblem = opening.result == WindowOpening::Result::NoDisplay ? WindowProblem::NoDisplay
-                                                                                : WindowProblem::Failed;
+            _windowProblem =
+                opening.result == WindowOpening::Result::NoDisplay ? WindowProblem::NoDisplay : WindowProblem::Failed;
             _windowError = opening.error;
         } else if (_options.audio) {
             audio::open();  // silent when there is no device
@@ -74,7 +73,8 @@ void App::runFrame() {
     float dt = kHeadlessFrame;
     if (!_options.headless) {
         const unsigned long long now = SDL_GetPerformanceCounter();
-        dt = static_cast<float>(static_cast<double>(now - _lastTicks) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        dt = static_cast<float>(static_cast<double>(now - _lastTicks) /
+                                static_cast<double>(SDL_GetPerformanceFrequency()));
         _lastTicks = now;
         if (dt > kMaxFrame) dt = kMaxFrame;
     }

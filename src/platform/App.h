@@ -16,14 +16,14 @@
 class Renderer;
 
 struct AppOptions {
-    bool headless = true;      // no window, no drawing, no audio device
-    std::string dataDir;       // persistent data folder; empty: SDL's pref path
+    bool headless = true;  // no window, no drawing, no audio device
+    std::string dataDir;   // persistent data folder; empty: SDL's pref path
     uint64_t seed = 0;
-    bool randomSeed = true;    // seed from the clock (the player's game); false: use `seed`
+    bool randomSeed = true;                 // seed from the clock (the player's game); false: use `seed`
     int windowWidth = 0, windowHeight = 0;  // 0: where `window` says, else fit the desktop
-    WindowPlacement window;    // the player's window as it stood last time
-    bool audio = true;         // open the mixer (windowed runs)
-    std::string analyticsMode = "local";  // "local" (JSON lines in dataDir), "memory", "off"
+    WindowPlacement window;                 // the player's window as it stood last time
+    bool audio = true;                      // open the mixer (windowed runs)
+    std::string analyticsMode = "local";    // "local" (JSON lines in dataDir), "memory", "off"
 };
 
 class App {

@@ -181,10 +181,12 @@ void AudioSource::holdSoundsOf(const Scene& scene, bool hold) {
         if (hold && !s->_held && s->isPlaying()) {
             s->_held = true;
             // Silent sounds hold by themselves: their end is counted in game time, which stands.
-            if (g_open && s->_channel >= 0 && Mix_GetChunk(s->_channel) == clip(s->clipName).chunk) Mix_Pause(s->_channel);
+            if (g_open && s->_channel >= 0 && Mix_GetChunk(s->_channel) == clip(s->clipName).chunk)
+                Mix_Pause(s->_channel);
         } else if (!hold && s->_held) {
             s->_held = false;
-            if (g_open && s->_channel >= 0 && Mix_GetChunk(s->_channel) == clip(s->clipName).chunk) Mix_Resume(s->_channel);
+            if (g_open && s->_channel >= 0 && Mix_GetChunk(s->_channel) == clip(s->clipName).chunk)
+                Mix_Resume(s->_channel);
         }
     }
 }

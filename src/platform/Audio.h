@@ -16,7 +16,7 @@ public:
     float volume = 1.0f;   // of this source, before the player's volume of its kind
     bool loop = false;
     bool playOnEnable = false;
-    bool music = false;    // under the music volume, and plays on while its scene is paused
+    bool music = false;  // under the music volume, and plays on while its scene is paused
 
     AudioSource();
     AudioSource(const AudioSource& other);  // the settings; a copy starts silent
@@ -47,14 +47,14 @@ private:
     void applyVolume();
     int _plays = 0;
     int _channel = -1;
-    bool _held = false;          // paused with its scene
+    bool _held = false;  // paused with its scene
     float _delayLeft = -1.0f;
     float _silentUntil = -1.0f;  // game time a silent play would end
 };
 
 // The mixer: opened by the app; silent when no device can be opened.
 namespace audio {
-bool open();   // false: silent mode
+bool open();  // false: silent mode
 void close();
 bool isOpen();
 // The player's music and effects volumes, 0 to 1 each (1 at start), applied at once to every

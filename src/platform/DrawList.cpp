@@ -86,7 +86,8 @@ void DrawList::copyEx(SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst,
         const double x = cx + (px - cx) * cs - (py - cy) * sn, y = cy + (px - cx) * sn + (py - cy) * cs;
         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     }
-    setBounds(cmd.bounds, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1));
+    setBounds(cmd.bounds, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+              static_cast<float>(y1));
 }
 
 void DrawList::fill(const SDL_FRect& r, SDL_Color c, SDL_BlendMode blend) {
@@ -129,36 +130,36 @@ void DrawList::replay(SDL_Renderer* r, const SDL_Rect* clip) const {
         const SDL_FRect dst{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
         const SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};
         switch (c.kind) {
-            case Kind::Clear:
-                SDL_SetRenderDrawColor(r, c.color[0], c.color[1], c.color[2], c.color[3]);
-                SDL_RenderClear(r);
-                break;
-            case Kind::Copy:
-                modulate(c.texture, c.color, c.blend);
-                SDL_RenderCopyF(r, c.texture, c.hasSrc ? &src : nullptr, &dst);
-                break;
-            case Kind::CopyEx: {
-                modulate(c.texture, c.color, c.blend);
-                const SDL_FPoint centre{c.centre[0], c.centre[1]};
-                SDL_RenderCopyExF(r, c.texture, &src, &dst, c.angle, &centre, static_cast<SDL_RendererFlip>(c.flip));
-                break;
-            }
-            case Kind::Fill:
-                SDL_SetRenderDrawBlendMode(r, c.blend);
-                SDL_SetRenderDrawColor(r, c.color[0], c.color[1], c.color[2], c.color[3]);
-                SDL_RenderFillRectF(r, &dst);
-                break;
-            case Kind::Outline:
-                SDL_SetRenderDrawBlendMode(r, c.blend);
-                SDL_SetRenderDrawColor(r, c.color[0], c.color[1], c.color[2], c.color[3]);
-                SDL_RenderDrawRectF(r, &dst);
-                break;
-            case Kind::Geometry:
-                if (c.texture) modulate(c.texture, c.color, c.blend);
-                else SDL_SetRenderDrawBlendMode(r, c.blend);
-                SDL_RenderGeometry(r, c.texture, _vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount),
-                                   _indices.data() + c.firstIndex, static_cast<int>(c.indexCount));
-                break;
+        case Kind::Clear:
+            SDL_SetRenderDrawColor(r, c.color[0], c.color[1], c.color[2], c.color[3]);
+            SDL_RenderClear(r);
+            break;
+        case Kind::Copy:
+            modulate(c.texture, c.color, c.blend);
+            SDL_RenderCopyF(r, c.texture, c.hasSrc ? &src : nullptr, &dst);
+            break;
+        case Kind::CopyEx: {
+            modulate(c.texture, c.color, c.blend);
+            const SDL_FPoint centre{c.centre[0], c.centre[1]};
+            SDL_RenderCopyExF(r, c.texture, &src, &dst, c.angle, &centre, static_cast<SDL_RendererFlip>(c.flip));
+            break;
+        }
+        case Kind::Fill:
+            SDL_SetRenderDrawBlendMode(r, c.blend);
+            SDL_SetRenderDrawColor(r, c.color[0], c.color[1], c.color[2], c.color[3]);
+            SDL_RenderFillRectF(r, &dst);
+            break;
+        case Kind::Outline:
+            SDL_SetRenderDrawBlendMode(r, c.blend);
+            SDL_SetRenderDrawColor(r, c.color[0], c.color[1], c.color[2], c.color[3]);
+            SDL_RenderDrawRectF(r, &dst);
+            break;
+        case Kind::Geometry:
+            if (c.texture) modulate(c.texture, c.color, c.blend);
+            else SDL_SetRenderDrawBlendMode(r, c.blend);
+            SDL_RenderGeometry(r, c.texture, _vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount),
+                               _indices.data() + c.firstIndex, static_cast<int>(c.indexCount));
+            break;
         }
     }
     if (clip) SDL_RenderSetClipRect(r, nullptr);
@@ -173,7 +174,8 @@ bool DrawList::sameCommand(const Command& a, const DrawList& other, const Comman
     return x == y &&
            std::memcmp(_vertices.data() + a.firstVertex, other._vertices.data() + b.firstVertex,
                        sizeof(SDL_Vertex) * a.vertexCount) == 0 &&
-           std::memcmp(_indices.data() + a.firstIndex, other._indices.data() + b.firstIndex, sizeof(int) * a.indexCount) == 0;
+           std::memcmp(_indices.data() + a.firstIndex, other._indices.data() + b.firstIndex,
+                       sizeof(int) * a.indexCount) == 0;
 }
 
 void DrawList::addAreas(const Command& c, std::vector<SDL_FRect>& out) const {

@@ -93,7 +93,8 @@ std::string temporaryName(const std::string& path) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
     char tail[64];
-    std::snprintf(tail, sizeof tail, ".%ld.%016llx.tmp", static_cast<long>(::getpid()), static_cast<unsigned long long>(z));
+    std::snprintf(tail, sizeof tail, ".%ld.%016llx.tmp", static_cast<long>(::getpid()),
+                  static_cast<unsigned long long>(z));
     return path + tail;
 }
 
@@ -127,7 +128,8 @@ void removeStaleTemporaries(const std::string& path) {
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
         const std::string full = folder + "/" + e->d_name;
         struct stat st {};
-        if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtime < kStaleTemporarySeconds) continue;
+        if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtime < kStaleTemporarySeconds)
+            continue;
         ::unlink(full.c_str());
     }
     ::closedir(d);
@@ -215,7 +217,8 @@ ReadResult readTextFile(const std::string& path) {
     size_t got = 0;
     for (;;) {
         if (got == data.size()) {
-            if (data.size() > kMaxReadBytes) return unreadable("larger than " + std::to_string(kMaxReadBytes) + " bytes");
+            if (data.size() > kMaxReadBytes)
+                return unreadable("larger than " + std::to_string(kMaxReadBytes) + " bytes");
             data.resize(std::min(data.size() * 2, kMaxReadBytes + 1));
         }
         const ssize_t n = ::read(fd, data.data() + got, data.size() - got);

@@ -85,4 +85,4 @@ namespace browser {
 bool openURL(const std::string& url);
 // Tests and the lab catch links instead of starting a browser.
 void setHandler(std::function<bool(const std::string&)> handler);
-}
+}  // namespace browser

@@ -132,11 +132,8 @@ std::string findFont(const std::string& file) {
     const std::string debian = "/usr/share/fonts/truetype/dejavu/" + file;
     if (isFile(debian)) return debian;
     std::vector<std::string> candidates = {
-        rootLocked() + "/fonts/" + file,
-        "/usr/share/fonts/TTF/" + file,
-        "/usr/share/fonts/dejavu/" + file,
-        "/usr/local/share/fonts/" + file,
-        "/Library/Fonts/" + file,
+        rootLocked() + "/fonts/" + file,  "/usr/share/fonts/TTF/" + file, "/usr/share/fonts/dejavu/" + file,
+        "/usr/local/share/fonts/" + file, "/Library/Fonts/" + file,
     };
     if (const char* home = std::getenv("HOME")) candidates.push_back(std::string(home) + "/.fonts/" + file);
     for (const auto& c : candidates)
@@ -215,7 +212,8 @@ SpriteAtlas* Assets::atlas(const std::string& folder) {
             const std::string path = entry.path().string();
             const Vec2 px = svgPixelSize(path);
             if (px.x <= 0.0f || px.y <= 0.0f) {
-                SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Orvel: %s has no usable width/height; skipped", path.c_str());
+                SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Orvel: %s has no usable width/height; skipped",
+                             path.c_str());
                 continue;
             }
             const std::string name = entry.path().stem().string();
@@ -227,9 +225,7 @@ SpriteAtlas* Assets::atlas(const std::string& folder) {
     return raw;
 }
 
-Sprite* Assets::sprite(const std::string& folder, const std::string& name) {
-    return atlas(folder)->getSprite(name);
-}
+Sprite* Assets::sprite(const std::string& folder, const std::string& name) { return atlas(folder)->getSprite(name); }
 
 std::string Assets::soundPath(const std::string& name) { return root() + "/sounds/" + name + ".wav"; }
 
@@ -302,7 +298,8 @@ void ParticleEffect::emit(int count) {
     const float baseAngle = transform().rotation() * kDegToRad;
     for (int i = 0; i < count && _particles.size() < kMaxParticles; ++i) {
         Particle p;
-        p.position = origin + Vec2{fxRandom(-0.5f, 0.5f) * settings.emitBox.x, fxRandom(-0.5f, 0.5f) * settings.emitBox.y};
+        p.position =
+            origin + Vec2{fxRandom(-0.5f, 0.5f) * settings.emitBox.x, fxRandom(-0.5f, 0.5f) * settings.emitBox.y};
         const float half = settings.spreadDegrees * 0.5f * kDegToRad;
         const float angle = baseAngle + fxRandom(-half, half);
         p.velocity = Vec2{0.0f, 1.0f}.rotated(angle) * fxRandom(settings.speedMin, settings.speedMax);
@@ -381,15 +378,15 @@ void Animator::frameUpdate() {
     const float w = kTwoPi * frequency;
     forEachRenderer([&](SpriteRenderer& r) {
         switch (motion) {
-            case Motion::Shake:
-                // Two incommensurate sines per axis: jittery enough, and the same on every run.
-                r.visualOffset = Vec2{std::sin(w * t) * 0.6f + std::sin(w * 1.73f * t + 1.3f) * 0.4f,
-                                      std::sin(w * 1.31f * t + 0.7f) * 0.6f + std::sin(w * 2.17f * t + 2.1f) * 0.4f} *
-                                 amplitude;
-                break;
-            case Motion::Pulse: r.visualScale = 1.0f + amplitude * std::sin(w * t); break;
-            case Motion::Bob: r.visualOffset = {0.0f, amplitude * std::sin(w * t)}; break;
-            case Motion::Spin: r.visualRotation = std::fmod(360.0f * frequency * t, 360.0f); break;
+        case Motion::Shake:
+            // Two incommensurate sines per axis: jittery enough, and the same on every run.
+            r.visualOffset = Vec2{std::sin(w * t) * 0.6f + std::sin(w * 1.73f * t + 1.3f) * 0.4f,
+                                  std::sin(w * 1.31f * t + 0.7f) * 0.6f + std::sin(w * 2.17f * t + 2.1f) * 0.4f} *
+                             amplitude;
+            break;
+        case Motion::Pulse: r.visualScale = 1.0f + amplitude * std::sin(w * t); break;
+        case Motion::Bob: r.visualOffset = {0.0f, amplitude * std::sin(w * t)}; break;
+        case Motion::Spin: r.visualRotation = std::fmod(360.0f * frequency * t, 360.0f); break;
         }
     });
 }

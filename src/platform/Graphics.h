@@ -116,26 +116,26 @@ public:
     struct Settings {
         std::string spriteFolder = "particles";
         std::string spriteName = "spark";
-        int burstCount = 20;           // particles emitted at play()
-        float ratePerSecond = 0.0f;    // steady emission while playing (0: none)
-        float duration = 1.0f;         // emission time of a looping stream; bursts ignore it
+        int burstCount = 20;         // particles emitted at play()
+        float ratePerSecond = 0.0f;  // steady emission while playing (0: none)
+        float duration = 1.0f;       // emission time of a looping stream; bursts ignore it
         bool loop = false;
         bool playOnEnable = false;
         float lifetimeMin = 0.4f, lifetimeMax = 0.8f;
         float speedMin = 1.0f, speedMax = 4.0f;
-        float sizeStart = 0.5f, sizeEnd = 0.1f;     // world units
-        float spreadDegrees = 360.0f;               // around +y
-        Vec2 gravity;                               // world units / s²
-        Vec2 emitBox;                               // random start offset within this box
+        float sizeStart = 0.5f, sizeEnd = 0.1f;  // world units
+        float spreadDegrees = 360.0f;            // around +y
+        Vec2 gravity;                            // world units / s²
+        Vec2 emitBox;                            // random start offset within this box
         Color colorStart{1, 1, 1, 1};
         Color colorEnd{1, 1, 1, 0};
-        float spin = 0.0f;                          // degrees / s
+        float spin = 0.0f;  // degrees / s
         int sortingOrder = 20;
     } settings;
 
     void play();
-    void stop();  // stops emitting; live particles fade out
-    void clear(); // removes every particle at once
+    void stop();   // stops emitting; live particles fade out
+    void clear();  // removes every particle at once
     bool isPlaying() const { return _playing; }
     bool isAlive() const { return _playing || !_particles.empty(); }
 
@@ -164,14 +164,17 @@ private:
 // Remembers where its object has been and draws a fading ribbon behind it.
 class TrailRenderer : public ComponentT<TrailRenderer> {
 public:
-    float time = 0.25f;       // seconds a point stays
-    float widthStart = 0.25f; // world units
+    float time = 0.25f;        // seconds a point stays
+    float widthStart = 0.25f;  // world units
     float widthEnd = 0.0f;
     Color colorStart{1, 1, 1, 0.8f};
     Color colorEnd{1, 1, 1, 0.0f};
     int sortingOrder = 15;
 
-    struct Point { Vec2 position; float age; };
+    struct Point {
+        Vec2 position;
+        float age;
+    };
     const std::vector<Point>& points() const { return _points; }
     void clear() { _points.clear(); }
 

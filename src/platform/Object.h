@@ -33,8 +33,15 @@ public:
     Ref() = default;
     Ref(T* p) : _p(p) {}  // NOLINT(google-explicit-constructor)
     Ref(const Ref& o) : _p(o._p) { noteForRemap(); }
-    Ref& operator=(const Ref& o) { _p = o._p; noteForRemap(); return *this; }
-    Ref& operator=(T* p) { _p = p; return *this; }
+    Ref& operator=(const Ref& o) {
+        _p = o._p;
+        noteForRemap();
+        return *this;
+    }
+    Ref& operator=(T* p) {
+        _p = p;
+        return *this;
+    }
 
     T* get() const { return _p; }
     T* operator->() const { return _p; }
@@ -56,17 +63,17 @@ class Transform {
 public:
     explicit Transform(GameObject* owner) : _owner(owner) {}
 
-    Vec2 position() const;              // world position
+    Vec2 position() const;  // world position
     void setPosition(Vec2 world);
     Vec2 localPosition() const { return _localPosition; }
     void setLocalPosition(Vec2 p);
-    float rotation() const;             // world z-rotation, degrees
+    float rotation() const;  // world z-rotation, degrees
     void setRotation(float degrees);
     float localRotation() const { return _localRotation; }
     void setLocalRotation(float degrees);
     Vec2 localScale() const { return _localScale; }
     void setLocalScale(Vec2 s) { _localScale = s; }
-    Vec2 lossyScale() const;            // product of the scales up to the root
+    Vec2 lossyScale() const;  // product of the scales up to the root
     // Turns the object so that its local +y axis points along `direction`.
     void setUp(Vec2 direction);
     Vec2 up() const;
@@ -159,19 +166,7 @@ public:
 };
 
 // Collision layers of the battle field; which pairs collide is the physics layer's table.
-enum class Layer : int {
-    Default = 0,
-    Hero,
-    HeroShot,
-    Enemy,
-    BossShot,
-    Wall,
-    Ball,
-    Spike,
-    Castle,
-    Field,
-    Count
-};
+enum class Layer : int { Default = 0, Hero, HeroShot, Enemy, BossShot, Wall, Ball, Spike, Castle, Field, Count };
 
 class GameObject {
 public:

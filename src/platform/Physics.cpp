@@ -37,8 +37,8 @@ struct Collider2D::Impl {
     BodyRecord* ownBody = nullptr;  // static body of its own when there is no rigid body
     RigidBody2D* rigid = nullptr;   // the rigid body it hangs on
     bool enabled = false;
-    unsigned order = 0;             // creation order, for topmost-first lookups
-    Shape built;  // what the fixture was made from; later changes apply before the next step
+    unsigned order = 0;  // creation order, for topmost-first lookups
+    Shape built;         // what the fixture was made from; later changes apply before the next step
 };
 
 struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
@@ -61,9 +61,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         world.SetAllowSleeping(false);
     }
 
-    static Collider2D* colliderOf(b2Fixture* f) {
-        return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-    }
+    static Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         Collider2D* a = colliderOf(fa);
@@ -229,9 +227,7 @@ void Collider2D::onEnabled() {
     buildFixture(body);
 }
 
-Collider2D::Shape Collider2D::currentShape() const {
-    return {isTrigger, extents(), offset, transform().lossyScale()};
-}
+Collider2D::Shape Collider2D::currentShape() const { return {isTrigger, extents(), offset, transform().lossyScale()}; }
 
 void Collider2D::buildFixture(b2Body* body) {
     auto& w = _impl->world->impl();
@@ -363,8 +359,8 @@ void PhysicsWorld::step() {
     contacts.swap(w.pending);
     auto live = [](const std::weak_ptr<bool>& alive, Collider2D* c) {
         auto token = alive.lock();
-        return token && *token && c->gameObject() && c->gameObject()->activeInHierarchy() &&
-               c->impl() && c->impl()->enabled;
+        return token && *token && c->gameObject() && c->gameObject()->activeInHierarchy() && c->impl() &&
+               c->impl()->enabled;
     };
     for (const auto& ct : contacts) {
         for (int side = 0; side < 2; ++side) {

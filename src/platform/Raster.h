@@ -6,4 +6,4 @@
 namespace raster {
 // Draws the SVG at w × h pixels into a PNG; false, with SDL's reason in `error`, when it cannot.
 bool svgToPng(const std::string& svgPath, int w, int h, const std::string& pngPath, std::string& error);
-}
+}  // namespace raster

@@ -26,10 +26,10 @@ struct SpriteTexture {
 
     uint64_t cacheId = 0;
     std::weak_ptr<Pool> pool;
-    size_t bytes = 0;              // of texture and grey together
-    unsigned long lastUsed = 0;    // frame
-    float peakNeed = 0.0f;         // the largest size asked since peakSince (pixels per unit)
-    unsigned long peakSince = 0;   // frame
+    size_t bytes = 0;             // of texture and grey together
+    unsigned long lastUsed = 0;   // frame
+    float peakNeed = 0.0f;        // the largest size asked since peakSince (pixels per unit)
+    unsigned long peakSince = 0;  // frame
 
     ~SpriteTexture();
     void release();  // gives the textures back (made again when next drawn)

@@ -115,7 +115,9 @@ private:
     static float flipY(float y) { return static_cast<float>(Screen::height()) - y; }
 
     // ---- helpers: textures ----
-    SpriteTexture* textureFor(const Sprite& s, float devicePxPerUnit) { return _rasters->get(s, devicePxPerUnit, _frame); }
+    SpriteTexture* textureFor(const Sprite& s, float devicePxPerUnit) {
+        return _rasters->get(s, devicePxPerUnit, _frame);
+    }
     SDL_Texture* greyFor(const Sprite& s, SpriteTexture& t) { return _rasters->grey(s, t); }
 
     // ---- world ----
@@ -210,7 +212,8 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     float wpx = size.x * unitPx, hpx = size.y * unitPx;
     // Off screen, whatever the rotation: nothing to do.
     const float radius = 0.5f * std::sqrt(wpx * wpx + hpx * hpx);
-    if (c.x + radius < 0 || c.x - radius > Screen::width() || c.y + radius < 0 || c.y - radius > Screen::height()) return;
+    if (c.x + radius < 0 || c.x - radius > Screen::width() || c.y + radius < 0 || c.y - radius > Screen::height())
+        return;
 
     const float needed = std::max(wpx / sp->size().x, hpx / sp->size().y) * _pxScale;
     SpriteTexture* t = textureFor(*sp, needed);
@@ -394,8 +397,8 @@ void SdlRenderer::drawImage(const Image& img, SDL_FRect rect, bool dull, Image::
     } else if (fill == Image::Fill::Horizontal) {
         drawQuadTexture(tex, {0, 0, amount, 1}, {rect.x, rect.y, rect.w * amount, rect.h}, col);
     } else if (fill == Image::Fill::Vertical) {
-        drawQuadTexture(tex, {0, 1 - amount, 1, amount}, {rect.x, rect.y + rect.h * (1 - amount), rect.w, rect.h * amount},
-                        col);
+        drawQuadTexture(tex, {0, 1 - amount, 1, amount},
+                        {rect.x, rect.y + rect.h * (1 - amount), rect.w, rect.h * amount}, col);
     } else {
         drawRadial(tex, rect, amount, col);
     }
@@ -599,7 +602,8 @@ void SdlRenderer::drawText(const std::string& text, SDL_FRect rect, const TextSt
         const float yl = y + lineH * (1.0f - fit) * 0.5f;
         if (line.outline) {
             const float o = static_cast<float>(layout.outlinePx) * k * fit;
-            const SDL_FRect d{x - o, yl - o, static_cast<float>(line.ow) * k * fit, static_cast<float>(line.oh) * k * fit};
+            const SDL_FRect d{x - o, yl - o, static_cast<float>(line.ow) * k * fit,
+                              static_cast<float>(line.oh) * k * fit};
             _list.copy(line.outline, nullptr, d, {0, 0, 0, static_cast<Uint8>(c.a * 0.85f)}, SDL_BLENDMODE_BLEND);
         }
         if (line.fill) {
@@ -740,57 +744,60 @@ bool SdlRenderer::pollEvents() {
     while (SDL_PollEvent(&e)) {
         if ((e.type == SDL_WINDOWEVENT || e.type == SDL_KEYDOWN) && _desktop->handle(e)) _redraw.invalidate();
         switch (e.type) {
-            case SDL_QUIT: keepRunning = false; break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // synthesised from the mouse
-                // 0..1 over the letterboxed viewport; screen y grows upwards.
-                const Vec2 p{e.tfinger.x * sw, (1.0f - e.tfinger.y) * sh};
-                const long id = static_cast<long>(e.tfinger.fingerId);
-                if (e.type == SDL_FINGERDOWN) Input::fingerDown(id, p);
-                else if (e.type == SDL_FINGERMOTION) Input::fingerMove(id, p);
-                else Input::fingerUp(id, p);
-                break;
-            }
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                _mouseDown = true;
-                Input::fingerDown(-1, {static_cast<float>(e.button.x), sh - static_cast<float>(e.button.y)});
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
-                Input::fingerMove(-1, {static_cast<float>(e.motion.x), sh - static_cast<float>(e.motion.y)});
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+        case SDL_QUIT: keepRunning = false; break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // synthesised from the mouse
+            // 0..1 over the letterboxed viewport; screen y grows upwards.
+            const Vec2 p{e.tfinger.x * sw, (1.0f - e.tfinger.y) * sh};
+            const long id = static_cast<long>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) Input::fingerDown(id, p);
+            else if (e.type == SDL_FINGERMOTION) Input::fingerMove(id, p);
+            else Input::fingerUp(id, p);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            _mouseDown = true;
+            Input::fingerDown(-1, {static_cast<float>(e.button.x), sh - static_cast<float>(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
+            Input::fingerMove(-1, {static_cast<float>(e.motion.x), sh - static_cast<float>(e.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            _mouseDown = false;
+            Input::fingerUp(-1, {static_cast<float>(e.button.x), sh - static_cast<float>(e.button.y)});
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _mouseDown) {
                 _mouseDown = false;
-                Input::fingerUp(-1, {static_cast<float>(e.button.x), sh - static_cast<float>(e.button.y)});
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _mouseDown) {
-                    _mouseDown = false;
-                    Input::fingerCancel(-1);
-                }
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
-                    Input::loseFocus();
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-            case SDL_APP_DIDENTERBACKGROUND: Input::loseFocus(); break;
-            case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                switch (e.key.keysym.sym) {
-                    case SDLK_SPACE: Input::keyDown(Key::Space); break;
-                    case SDLK_p: Input::keyDown(Key::P); break;
-                    case SDLK_ESCAPE: Input::keyDown(Key::Escape); break;
-                    case SDLK_1: case SDLK_KP_1: Input::keyDown(Key::Digit1); break;
-                    case SDLK_2: case SDLK_KP_2: Input::keyDown(Key::Digit2); break;
-                    case SDLK_3: case SDLK_KP_3: Input::keyDown(Key::Digit3); break;
-                    default: break;
-                }
-                break;
+                Input::fingerCancel(-1);
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                Input::loseFocus();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: Input::loseFocus(); break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            switch (e.key.keysym.sym) {
+            case SDLK_SPACE: Input::keyDown(Key::Space); break;
+            case SDLK_p: Input::keyDown(Key::P); break;
+            case SDLK_ESCAPE: Input::keyDown(Key::Escape); break;
+            case SDLK_1:
+            case SDLK_KP_1: Input::keyDown(Key::Digit1); break;
+            case SDLK_2:
+            case SDLK_KP_2: Input::keyDown(Key::Digit2); break;
+            case SDLK_3:
+            case SDLK_KP_3: Input::keyDown(Key::Digit3); break;
             default: break;
+            }
+            break;
+        default: break;
         }
     }
     return keepRunning;
@@ -865,9 +872,9 @@ std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int w, 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     switch (desktop::startVideo(out.error)) {
-        case desktop::VideoStart::NoDisplay: out.result = WindowOpening::Result::NoDisplay; return nullptr;
-        case desktop::VideoStart::Failed: out.result = WindowOpening::Result::Failed; return nullptr;
-        case desktop::VideoStart::Opened: break;
+    case desktop::VideoStart::NoDisplay: out.result = WindowOpening::Result::NoDisplay; return nullptr;
+    case desktop::VideoStart::Failed: out.result = WindowOpening::Result::Failed; return nullptr;
+    case desktop::VideoStart::Opened: break;
     }
     std::unique_ptr<desktop::Window> window(desktop::Window::open(title, w, h, saved, out.error));
     SDL_Renderer* r = window ? createRenderer(window->sdl()) : nullptr;

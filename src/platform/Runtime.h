@@ -8,7 +8,7 @@ public:
     static constexpr float fixedDeltaTime = 0.02f;  // one physics step
     // Elapsed game time of the current frame (fixedDeltaTime inside physicsStep), scaled.
     static float deltaTime() { return _inFixedStep ? fixedDeltaTime : _deltaTime; }
-    static float time() { return _time; }                // game seconds since the app started
+    static float time() { return _time; }  // game seconds since the app started
     static unsigned long frameCount() { return _frameCount; }
     static float timeScale() { return _timeScale; }
     static void setTimeScale(float s) { _timeScale = s < 0.0f ? 0.0f : s; }
@@ -33,10 +33,10 @@ private:
 class Random {
 public:
     static void seed(uint64_t s);
-    static int range(int low, int high);         // low when high <= low
-    static float range(float low, float high);   // closed range
+    static int range(int low, int high);        // low when high <= low
+    static float range(float low, float high);  // closed range
     static float value() { return range(0.0f, 1.0f); }
-    static uint64_t next();                      // raw 64-bit draw
+    static uint64_t next();  // raw 64-bit draw
     // The whole state of the source: setting a saved state replays the draws that followed it.
     static uint64_t state() { return _state; }
     static void setState(uint64_t s) { _state = s; }

@@ -165,11 +165,15 @@ void Scene::runPendingStarts() {
         // Only newly added components need another pass.
         bool anyNew = false;
         for (Component* c : _pendingStarts)
-            if (c && !c->_started && c->_gameObject->activeInHierarchy()) { anyNew = true; break; }
+            if (c && !c->_started && c->_gameObject->activeInHierarchy()) {
+                anyNew = true;
+                break;
+            }
         if (!anyNew) break;
     }
     // Inactive ones wait for their activation, which queues them again.
-    std::erase_if(_pendingStarts, [](Component* c) { return !c || c->_started || !c->_gameObject->activeInHierarchy(); });
+    std::erase_if(_pendingStarts,
+                  [](Component* c) { return !c || c->_started || !c->_gameObject->activeInHierarchy(); });
 }
 
 void Scene::fixedStep() {
@@ -201,7 +205,8 @@ void Scene::setPaused(bool paused) {
 }
 
 void Scene::setGameSpeed(int framesPerDrawnFrame) {
-    _gameSpeed = framesPerDrawnFrame < 1 ? 1 : (framesPerDrawnFrame > kMaxGameSpeed ? kMaxGameSpeed : framesPerDrawnFrame);
+    _gameSpeed =
+        framesPerDrawnFrame < 1 ? 1 : (framesPerDrawnFrame > kMaxGameSpeed ? kMaxGameSpeed : framesPerDrawnFrame);
 }
 
 void Scene::pausedUpdate() {
@@ -322,7 +327,8 @@ void Scene::flushDestroyed() {
             auto& sib = p->_children;
             sib.erase(std::remove_if(sib.begin(), sib.end(), [o](auto& c) { return c.get() == o; }), sib.end());
         } else {
-            _roots.erase(std::remove_if(_roots.begin(), _roots.end(), [o](auto& c) { return c.get() == o; }), _roots.end());
+            _roots.erase(std::remove_if(_roots.begin(), _roots.end(), [o](auto& c) { return c.get() == o; }),
+                         _roots.end());
         }
     }
     std::erase(_components, nullptr);

@@ -56,7 +56,7 @@ public:
 
     // One frame's parts, in the loop's order.
     void runPendingStarts();
-    void fixedStep();     // physicsStep of every active component, world step, contacts
+    void fixedStep();  // physicsStep of every active component, world step, contacts
     void frameUpdate();
     void runScheduled();  // due delayed calls, then routines that may resume
     void flushDestroyed();
@@ -117,9 +117,9 @@ private:
     std::vector<DelayedCall>* _dueCalls = nullptr;  // the batch running now, if any
     std::vector<RunningRoutine> _routines;
     unsigned long _callOrder = 0;
-    Routine::Handle _resuming;    // the routine running right now, if any
-    bool _stopResuming = false;   // it was stopped from inside itself
-    double _clock = 0.0;  // game seconds since the scene started
+    Routine::Handle _resuming;   // the routine running right now, if any
+    bool _stopResuming = false;  // it was stopped from inside itself
+    double _clock = 0.0;         // game seconds since the scene started
     bool _paused = false;
     int _gameSpeed = 1;
     std::unique_ptr<PhysicsWorld> _physics;
@@ -151,8 +151,8 @@ public:
 
     Scene* activeScene() const { return _active.get(); }
     int activeSceneIndex() const { return _active ? _active->buildIndex() : -1; }
-    void quit();  // onQuit in the active scene
-    void unload(); // ends the active scene (app shutdown)
+    void quit();    // onQuit in the active scene
+    void unload();  // ends the active scene (app shutdown)
 
 private:
     struct Entry {

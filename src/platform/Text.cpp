@@ -17,21 +17,41 @@ std::u32string decodeUtf8(const std::string& s) {
         int extra = 0;
         char32_t cp = 0;
         if (b < 0x80) cp = b;
-        else if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; }
-        else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; }
-        else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; }
-        else { out.push_back(kInvalid); ++i; continue; }
+        else if ((b & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = b & 0x07;
+        } else {
+            out.push_back(kInvalid);
+            ++i;
+            continue;
+        }
         bool ok = true;
         for (int k = 1; ok && k <= extra; ++k) {
-            if (i + static_cast<size_t>(k) >= s.size()) { ok = false; break; }
+            if (i + static_cast<size_t>(k) >= s.size()) {
+                ok = false;
+                break;
+            }
             const auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((c & 0xC0) != 0x80) { ok = false; break; }
+            if ((c & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (c & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are malformed too.
         static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
         if (ok && (cp < kLeast[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)) ok = false;
-        if (!ok) { out.push_back(kInvalid); ++i; continue; }
+        if (!ok) {
+            out.push_back(kInvalid);
+            ++i;
+            continue;
+        }
         out.push_back(cp);
         i += static_cast<size_t>(extra) + 1;
     }

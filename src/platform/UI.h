@@ -59,7 +59,7 @@ public:
     float fontSize = 48.0f;  // canvas pixels
     Align align = Align::Center;
     bool bold = false;
-    bool outline = true;     // dark outline for readability over pictures
+    bool outline = true;  // dark outline for readability over pictures
 };
 
 class Button : public ComponentT<Button> {
@@ -79,7 +79,10 @@ class Slider : public ComponentT<Slider> {
 public:
     float minValue = 0.0f;
     float maxValue() const { return _max; }
-    void setMaxValue(float m) { _max = m; setValue(_value); }
+    void setMaxValue(float m) {
+        _max = m;
+        setValue(_value);
+    }
     float value() const { return _value; }
     void setValue(float v);
     float normalized() const { return _max > minValue ? (_value - minValue) / (_max - minValue) : 0.0f; }

@@ -21,8 +21,7 @@ constexpr int kMinH = kLogicalH / 8;
 constexpr int kIconPx = 64;
 
 bool isVirtualDriver(const char* name) {
-    return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
-           std::strcmp(name, "evdev") == 0;
+    return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 || std::strcmp(name, "evdev") == 0;
 }
 
 bool set(const char* name) { return name && *name; }
@@ -207,20 +206,14 @@ bool Window::handle(const SDL_Event& e) {
     }
     if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(_window)) return false;
     switch (e.window.event) {
-        case SDL_WINDOWEVENT_MOVED:
-            rememberWindowedRect();
-            return false;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            rememberWindowedRect();
-            return true;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            return true;
-        default:
-            return false;
+    case SDL_WINDOWEVENT_MOVED: rememberWindowedRect(); return false;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: rememberWindowedRect(); return true;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+    default: return false;
     }
 }
 

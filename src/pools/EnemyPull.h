@@ -13,7 +13,9 @@ public:
     // Set at onCreated, never cleared; the next battle scene's holder replaces it.
     static inline EnemyPull* current = nullptr;
     // A pointer to a finished scene's EnemyPull would dangle; the next one replaces it anyway.
-    ~EnemyPull() override { if (current == this) current = nullptr; }
+    ~EnemyPull() override {
+        if (current == this) current = nullptr;
+    }
 
     int pullOfObjects6 = 6;
     int pullOfObjects12 = 12;
@@ -28,7 +30,7 @@ public:
     GameObject* enemyShot = nullptr;
     GameObject* enemyWall = nullptr;
 
-    std::vector<std::vector<GameObject*>> location0MiniBosses;                // by sub-location
+    std::vector<std::vector<GameObject*>> location0MiniBosses;                 // by sub-location
     std::vector<std::vector<std::vector<GameObject*>>> AllLocationMiniBosses;  // by location
     // One inactive copy of every mini-boss template of this battle, in template order.
     Pool LocationMiniBossesPull;

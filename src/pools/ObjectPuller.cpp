@@ -18,10 +18,9 @@ void ObjectPuller::onEnabled() {
     castleTilePull.clear();
     PlatformTilePull.clear();
     enemyUnitsPull.clear();
-    Pool* heroPools[] = {&playerUnit0Pull, &playerUnit1Pull, &playerUnit2Pull, &playerUnit3Pull,
-                         &playerUnit4Pull, &playerUnit5Pull, &playerUnit10Pull, &playerUnit15Pull,
-                         &playerUnit22Pull, &playerUnit27Pull};
-    GameObject* heroTemplates[] = {playerUnit0, playerUnit1, playerUnit2, playerUnit3, playerUnit4,
+    Pool* heroPools[] = {&playerUnit0Pull, &playerUnit1Pull,  &playerUnit2Pull,  &playerUnit3Pull,  &playerUnit4Pull,
+                         &playerUnit5Pull, &playerUnit10Pull, &playerUnit15Pull, &playerUnit22Pull, &playerUnit27Pull};
+    GameObject* heroTemplates[] = {playerUnit0, playerUnit1,  playerUnit2,  playerUnit3,  playerUnit4,
                                    playerUnit5, playerUnit10, playerUnit15, playerUnit22, playerUnit27};
     for (Pool* p : heroPools) p->clear();
     playerShotsPull.clear();
@@ -66,31 +65,33 @@ GameObject* ObjectPuller::GetGameObjectFromPull(Pool* pool) {
 
 int ObjectPuller::shotSlotOf(int shotType) {
     switch (shotType) {
-        case 0: return 0;
-        case 1: case 4: return 1;
-        case 2: case 5: return 2;
-        case 10: return 3;
-        case 15: return 4;
-        case 22: return 5;
-        case 27: return 6;
-        case 3: return 7;
-        default: return -1;
+    case 0: return 0;
+    case 1:
+    case 4: return 1;
+    case 2:
+    case 5: return 2;
+    case 10: return 3;
+    case 15: return 4;
+    case 22: return 5;
+    case 27: return 6;
+    case 3: return 7;
+    default: return -1;
     }
 }
 
 Pool* ObjectPuller::GetPlayerUnitsPullList(int unitType) {
     switch (unitType) {
-        case 0: return &playerUnit0Pull;
-        case 1: return &playerUnit1Pull;
-        case 2: return &playerUnit2Pull;
-        case 3: return &playerUnit3Pull;
-        case 4: return &playerUnit4Pull;
-        case 5: return &playerUnit5Pull;
-        case 10: return &playerUnit10Pull;
-        case 15: return &playerUnit15Pull;
-        case 22: return &playerUnit22Pull;
-        case 27: return &playerUnit27Pull;
-        default: return nullptr;
+    case 0: return &playerUnit0Pull;
+    case 1: return &playerUnit1Pull;
+    case 2: return &playerUnit2Pull;
+    case 3: return &playerUnit3Pull;
+    case 4: return &playerUnit4Pull;
+    case 5: return &playerUnit5Pull;
+    case 10: return &playerUnit10Pull;
+    case 15: return &playerUnit15Pull;
+    case 22: return &playerUnit22Pull;
+    case 27: return &playerUnit27Pull;
+    default: return nullptr;
     }
 }
 

@@ -13,7 +13,9 @@ public:
     // Set at onCreated, never cleared; the next battle scene's holder replaces it.
     static inline ObjectPuller* current = nullptr;
     // A pointer to a finished scene's ObjectPuller would dangle; the next one replaces it anyway.
-    ~ObjectPuller() override { if (current == this) current = nullptr; }
+    ~ObjectPuller() override {
+        if (current == this) current = nullptr;
+    }
 
     // Initial sizes; fixed, not scene settings.
     int pullOfObjects6 = 6;

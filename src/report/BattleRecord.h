@@ -20,18 +20,18 @@ public:
 
     AttackWaves* waves = nullptr;  // scene setting: the battle's scheduler
 
-    double timePlayed = 0.0;       // game seconds while the battle was on (a float would drift)
+    double timePlayed = 0.0;  // game seconds while the battle was on (a float would drift)
     int enemiesDestroyed = 0;
-    long long manaEarned = 0;      // every gain through incrementEnergy
-    long long manaSpent = 0;       // every purchase through consumeTheEnergy
+    long long manaEarned = 0;  // every gain through incrementEnergy
+    long long manaSpent = 0;   // every purchase through consumeTheEnergy
     int merges = 0;
-    int highestMergeLevel = 0;     // of any hero that stood on the field
+    int highestMergeLevel = 0;  // of any hero that stood on the field
     int megaAttacks = 0;
     int powerUps = 0;
     // Hit points taken from enemies, by hero slot of the battle (as playerUnitTypesOnScene).
     std::array<long long, 5> harmBySlot{};
-    long long harmByTiles = 0;     // enemies running into castle and fire tiles
-    long long harmOther = 0;       // harm with no hero behind it
+    long long harmByTiles = 0;  // enemies running into castle and fire tiles
+    long long harmOther = 0;    // harm with no hero behind it
     bool ended = false;
     bool won = false;
 

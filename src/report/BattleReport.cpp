@@ -35,9 +35,9 @@ void BattleReport::show() {
     if (villageText) villageText->text = reportText::villageName(cd ? cd->subLocation : 0);
     if (titleText) titleText->text = reportText::title();
 
-    const std::string names[kRows] = {reportText::timePlayed(),      reportText::waveReached(),
-                                      reportText::enemiesDestroyed(), reportText::manaEarned(),
-                                      reportText::manaSpent(),        reportText::merges(),
+    const std::string names[kRows] = {reportText::timePlayed(),        reportText::waveReached(),
+                                      reportText::enemiesDestroyed(),  reportText::manaEarned(),
+                                      reportText::manaSpent(),         reportText::merges(),
                                       reportText::highestMergeLevel(), reportText::megaAttacks()};
     const std::string values[kRows] = {
         reportText::clock(record->timePlayed),
@@ -56,11 +56,13 @@ void BattleReport::show() {
     }
 
     if (harmCaption) harmCaption->text = reportText::harmByHeroes();
-    const long long most = std::max<long long>(1, *std::max_element(record->harmBySlot.begin(), record->harmBySlot.end()));
+    const long long most =
+        std::max<long long>(1, *std::max_element(record->harmBySlot.begin(), record->harmBySlot.end()));
     for (size_t slot = 0; slot < 5; ++slot) {
         const long long harm = record->harmBySlot[slot];
         if (heroPictures[slot] && cd && gc && gc->playerSpriteAtlases)
-            heroPictures[slot]->sprite = gc->playerSpriteAtlases->getSprite(std::to_string(cd->playerUnitTypesOnScene[slot]));
+            heroPictures[slot]->sprite =
+                gc->playerSpriteAtlases->getSprite(std::to_string(cd->playerUnitTypesOnScene[slot]));
         if (harmBars[slot]) harmBars[slot]->setFillAmount(static_cast<float>(harm) / static_cast<float>(most));
         if (harmValues[slot]) harmValues[slot]->text = std::to_string(harm);
     }

@@ -18,17 +18,17 @@ public:
 
     // Scene settings.
     BattleRecord* record = nullptr;
-    GameObject* panel = nullptr;            // inactive until shown
+    GameObject* panel = nullptr;  // inactive until shown
     TextLabel* outcomeText = nullptr;
     TextLabel* villageText = nullptr;
     TextLabel* titleText = nullptr;
-    std::vector<TextLabel*> rowNames;       // kRows each
+    std::vector<TextLabel*> rowNames;  // kRows each
     std::vector<TextLabel*> rowValues;
     TextLabel* harmCaption = nullptr;
     std::array<Image*, 5> heroPictures{};
     std::array<Image*, 5> harmBars{};
     std::array<TextLabel*, 5> harmValues{};
-    Button* mapButton = nullptr;            // backToMenu, as the message panel's button
+    Button* mapButton = nullptr;  // backToMenu, as the message panel's button
     TextLabel* mapLabel = nullptr;
     TextLabel* tryAgainLabel = nullptr;
     // Put away the moment the battle ends: the alerts' holder, the damage numbers' canvas.

@@ -20,13 +20,19 @@ std::string villageName(int subLocation) {
 
 std::string timePlayed() { return inLanguage("Time played", "Время в бою", "Tiempo de juego"); }
 std::string waveReached() { return inLanguage("Wave reached", "Достигнутая волна", "Oleada alcanzada"); }
-std::string enemiesDestroyed() { return inLanguage("Monsters destroyed", "Монстров уничтожено", "Monstruos destruidos"); }
+std::string enemiesDestroyed() {
+    return inLanguage("Monsters destroyed", "Монстров уничтожено", "Monstruos destruidos");
+}
 std::string manaEarned() { return inLanguage("Mana earned", "Маны получено", "Maná ganado"); }
 std::string manaSpent() { return inLanguage("Mana spent", "Маны потрачено", "Maná gastado"); }
 std::string merges() { return inLanguage("Merges", "Слияний", "Fusiones"); }
-std::string highestMergeLevel() { return inLanguage("Highest merge level", "Высший уровень слияния", "Nivel de fusión más alto"); }
+std::string highestMergeLevel() {
+    return inLanguage("Highest merge level", "Высший уровень слияния", "Nivel de fusión más alto");
+}
 std::string megaAttacks() { return inLanguage("Mega attacks fired", "Мега-атак выпущено", "Mega ataques lanzados"); }
-std::string harmByHeroes() { return inLanguage("Harm dealt by each hero", "Урон от каждого героя", "Daño de cada héroe"); }
+std::string harmByHeroes() {
+    return inLanguage("Harm dealt by each hero", "Урон от каждого героя", "Daño de cada héroe");
+}
 std::string map() { return inLanguage("Map", "Карта", "Mapa"); }
 std::string tryAgain() { return inLanguage("Try again", "Ещё раз", "Reintentar"); }
 

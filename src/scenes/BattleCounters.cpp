@@ -41,7 +41,8 @@ void buildCounters(BattleBuild& b) {
     hint->button = gc->bonusHitButton->gameObject()->getComponent<UIRect>();
     hint->canvasScaler = b.canvas->getComponent<CanvasScaler>();
     hint->upperAlert = b.waves->attackPauseAlertButtonUp;
-    Image* bubble = uiImage(b.canvas, "MegaAttackHintBubble", "hint_bubble", kTopRight, {1, 1}, {-20, -212}, {620, 230});
+    Image* bubble =
+        uiImage(b.canvas, "MegaAttackHintBubble", "hint_bubble", kTopRight, {1, 1}, {-20, -212}, {620, 230});
     hint->bubble = bubble->gameObject();
     hint->bubbleRect = bubble->gameObject()->getComponent<UIRect>();
     hint->title = uiText(hint->bubble, "Title", "", 40, kTopLeft, {0, 1}, {36, -48}, {540, 52}, kInk);

@@ -30,7 +30,7 @@ struct EnemyLook {
     Vec2 lifeBarPosition;  // above the head, inside the sprite's free top band
     Vec2 lifeBarSize;
     Color lifeBarColor;
-    float effectScale;     // size of the on-enemy particles
+    float effectScale;  // size of the on-enemy particles
 };
 
 constexpr EnemyLook kRegularLook{0.75f, {0.0f, -0.15f}, {0.0f, 1.02f}, {1.6f, 0.24f}, {0.92f, 0.22f, 0.2f, 1.0f}, 1.0f};
@@ -166,22 +166,34 @@ GameObject* destroyEffect(Scene& scene, const std::string& name, std::initialize
 void buildDestroyEffects(BattleBuild& b) {
     ObjectPuller* p = b.puller;
     const Color dust{0.86f, 0.8f, 0.7f, 0.9f}, dustEnd{0.55f, 0.5f, 0.45f, 0.0f};
-    p->regularEnemyDestroy = destroyEffect(b.scene, "RegularEnemyDestroy",
+    p->regularEnemyDestroy = destroyEffect(
+        b.scene, "RegularEnemyDestroy",
         {{"smoke", 10, 0.6f, 2.2f, 1.0f, 1.8f, dust, dustEnd, 0.8f},
          {"spark", 12, 3.0f, 6.0f, 0.45f, 0.05f, {1.0f, 0.9f, 0.55f, 1.0f}, {1.0f, 0.45f, 0.1f, 0.0f}, 0.45f}});
-    p->MiniBossDestroy = destroyEffect(b.scene, "MiniBossDestroy",
+    p->MiniBossDestroy = destroyEffect(
+        b.scene, "MiniBossDestroy",
         {{"smoke", 18, 1.0f, 3.5f, 1.6f, 3.0f, dust, dustEnd, 0.9f},
          {"star", 14, 4.0f, 8.0f, 0.8f, 0.1f, {1.0f, 0.85f, 0.3f, 1.0f}, {1.0f, 0.4f, 0.1f, 0.0f}, 0.7f, {}, 240.0f},
          {"ring", 1, 0.0f, 0.0f, 1.0f, 6.0f, {1.0f, 0.9f, 0.6f, 0.9f}, {1.0f, 0.6f, 0.2f, 0.0f}, 0.5f}});
-    p->FinalBossDestroy = destroyEffect(b.scene, "FinalBossDestroy",
+    p->FinalBossDestroy = destroyEffect(
+        b.scene, "FinalBossDestroy",
         {{"smoke", 28, 1.5f, 5.0f, 2.2f, 4.2f, {0.62f, 0.5f, 0.7f, 0.9f}, {0.3f, 0.2f, 0.35f, 0.0f}, 0.95f},
          {"star", 24, 5.0f, 11.0f, 1.0f, 0.1f, {1.0f, 0.95f, 0.5f, 1.0f}, {0.9f, 0.3f, 1.0f, 0.0f}, 0.8f, {}, 300.0f},
          {"ring", 2, 0.0f, 0.3f, 1.5f, 10.0f, {0.95f, 0.8f, 1.0f, 0.9f}, {0.7f, 0.3f, 1.0f, 0.0f}, 0.6f},
          {"bolt", 10, 6.0f, 10.0f, 0.9f, 0.3f, {0.9f, 0.75f, 1.0f, 1.0f}, {0.6f, 0.3f, 1.0f, 0.0f}, 0.5f}});
     p->WallDestroy = destroyEffect(b.scene, "WallDestroy",
-        {{"debris", 16, 2.0f, 6.0f, 0.7f, 0.3f, {0.72f, 0.62f, 0.52f, 1.0f}, {0.5f, 0.42f, 0.36f, 0.0f}, 0.8f,
-          {0.0f, -14.0f}, 200.0f},
-         {"smoke", 10, 0.5f, 2.0f, 1.2f, 2.4f, dust, dustEnd, 0.8f}});
+                                   {{"debris",
+                                     16,
+                                     2.0f,
+                                     6.0f,
+                                     0.7f,
+                                     0.3f,
+                                     {0.72f, 0.62f, 0.52f, 1.0f},
+                                     {0.5f, 0.42f, 0.36f, 0.0f},
+                                     0.8f,
+                                     {0.0f, -14.0f},
+                                     200.0f},
+                                    {"smoke", 10, 0.5f, 2.0f, 1.2f, 2.4f, dust, dustEnd, 0.8f}});
 }
 
 void buildRegularEnemy(BattleBuild& b) {
@@ -195,22 +207,22 @@ GameObject* miniBoss(BattleBuild& b, const std::string& name, const BossTemplate
     GameObject* o = b.scene.createTemplate(name);
     MiniBoss* boss = nullptr;
     switch (s.variant) {
-        case BossTemplate::Variant::Plain: boss = o->addComponent<MiniBoss00>(); break;
-        case BossTemplate::Variant::Volley: boss = o->addComponent<MiniBoss01>(); break;
-        case BossTemplate::Variant::Walls: {
-            auto* v = o->addComponent<MiniBoss11>();
-            v->HPOfWall = s.HPOfWall;
-            v->CountOfWalls = s.CountOfWalls;
-            boss = v;
-            break;
-        }
-        case BossTemplate::Variant::VolleyAndWalls: {
-            auto* v = o->addComponent<MiniBoss21>();
-            v->HPOfWall = s.HPOfWall;
-            v->CountOfWalls = s.CountOfWalls;
-            boss = v;
-            break;
-        }
+    case BossTemplate::Variant::Plain: boss = o->addComponent<MiniBoss00>(); break;
+    case BossTemplate::Variant::Volley: boss = o->addComponent<MiniBoss01>(); break;
+    case BossTemplate::Variant::Walls: {
+        auto* v = o->addComponent<MiniBoss11>();
+        v->HPOfWall = s.HPOfWall;
+        v->CountOfWalls = s.CountOfWalls;
+        boss = v;
+        break;
+    }
+    case BossTemplate::Variant::VolleyAndWalls: {
+        auto* v = o->addComponent<MiniBoss21>();
+        v->HPOfWall = s.HPOfWall;
+        v->CountOfWalls = s.CountOfWalls;
+        boss = v;
+        break;
+    }
     }
     boss->superHitTime = s.superHitTime;
     boss->countOfContinuousSuperHits = s.countOfContinuousSuperHits;
@@ -289,8 +301,8 @@ void buildBossShotAndWall(BattleBuild& b) {
 }
 
 // An alert at one edge: the face is the button, the fill sweeps over it as the pause runs.
-GameObject* pauseAlert(BattleBuild& b, AttackWaves* aw, const std::string& name, Vec2 anchor, Vec2 pivot,
-                       Vec2 position, Image*& fill, TextLabel*& message) {
+GameObject* pauseAlert(BattleBuild& b, AttackWaves* aw, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position,
+                       Image*& fill, TextLabel*& message) {
     Button* button = uiButton(b.alerts, name, "alert", anchor, pivot, position, {700, 150},
                               [aw] { aw->interruptAttackWavePause(); });
     fill = uiImage(button->gameObject(), "Fill", "alert_fill", kCenter, kCenter, {0, 0}, {700, 150},

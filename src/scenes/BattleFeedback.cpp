@@ -23,8 +23,8 @@ void buildFeedback(BattleBuild& b) {
     auto* feedback = b.scene.createObject("HitFeedback")->addComponent<HitFeedback>();
     feedback->canvasScaler = canvas->getComponent<CanvasScaler>();
     for (int i = 0; i < kNumberLabels; ++i) {
-        TextLabel* label = uiText(canvas, "DamageNumber" + std::to_string(i), "", 44, kBottomLeft, kCenter, {0, 0},
-                                  {240, 64});
+        TextLabel* label =
+            uiText(canvas, "DamageNumber" + std::to_string(i), "", 44, kBottomLeft, kCenter, {0, 0}, {240, 64});
         label->bold = true;
         label->gameObject()->setActive(false);
         feedback->numberLabels.push_back(label);

@@ -22,11 +22,11 @@ struct BattleBuild {
     GameController* controller = nullptr;
     ObjectPuller* puller = nullptr;
     EnemyPull* enemyPull = nullptr;
-    GameObject* worldRoot = nullptr;   // nothing; objects of the field are roots
-    GameObject* canvas = nullptr;      // the battle's canvas (1080 x 2340 reference)
-    AttackWaves* waves = nullptr;      // the wave scheduler, once buildEnemies has made it
-    GameObject* alerts = nullptr;      // holder of the two pause alerts (buildEnemies)
-    BattleRecord* record = nullptr;    // the battle's record (buildFeedback)
+    GameObject* worldRoot = nullptr;      // nothing; objects of the field are roots
+    GameObject* canvas = nullptr;         // the battle's canvas (1080 x 2340 reference)
+    AttackWaves* waves = nullptr;         // the wave scheduler, once buildEnemies has made it
+    GameObject* alerts = nullptr;         // holder of the two pause alerts (buildEnemies)
+    BattleRecord* record = nullptr;       // the battle's record (buildFeedback)
     GameObject* damageNumbers = nullptr;  // the damage numbers' canvas (buildFeedback)
 };
 
@@ -35,9 +35,9 @@ namespace sorting {
 constexpr int kGround = -10;
 constexpr int kPlatform = -5;
 constexpr int kFireTile = 5;
-constexpr int kField = 9;      // fire and frost fields, spike pits
-constexpr int kHero = 10;      // + badge 11
-constexpr int kEnemy = 12;     // + life bar 13
+constexpr int kField = 9;   // fire and frost fields, spike pits
+constexpr int kHero = 10;   // + badge 11
+constexpr int kEnemy = 12;  // + life bar 13
 constexpr int kWall = 14;
 constexpr int kShot = 16;
 constexpr int kEffect = 20;

@@ -48,7 +48,8 @@ void buildPauseControls(BattleBuild& b) {
     uiImage(pc->pauseButton->gameObject(), "Icon", "icon_pause", kCenter, kCenter, {0, 2}, {70, 70});
     pc->speedButton = uiButton(b.canvas, "speedButton", "button_small", kTopLeft, {0, 1}, {448, -14}, {112, 112},
                                [pc] { pc->cycleSpeed(); });
-    pc->speedText = uiText(pc->speedButton->gameObject(), "SpeedText", "", 50, kCenter, kCenter, {0, 2}, {100, 80}, kTitle);
+    pc->speedText =
+        uiText(pc->speedButton->gameObject(), "SpeedText", "", 50, kCenter, kCenter, {0, 2}, {100, 80}, kTitle);
     pc->speedText->bold = true;
 
     GameObject* canvas = makeCanvas(b.scene, "pauseCanvas", 5);
@@ -62,9 +63,11 @@ void buildPauseControls(BattleBuild& b) {
     pc->titleText->bold = true;
     pc->titleText->outline = false;
     pc->resumeText = panelButton(f, "resumeButton", "button_wide", "icon_resume", -370, [pc] { pc->resume(); });
-    pc->restartText = panelButton(f, "restartButton", "button_wide_wood", "icon_restart", -560, [pc] { pc->restart(); });
+    pc->restartText =
+        panelButton(f, "restartButton", "button_wide_wood", "icon_restart", -560, [pc] { pc->restart(); });
     pc->mapText = panelButton(f, "mapButton", "button_wide_wood", "icon_map", -750, [pc] { pc->toMap(); });
-    pc->settingsText = panelButton(f, "settingsButton", "button_wide_wood", "icon_settings", -940, [pc] { pc->openSettings(); });
+    pc->settingsText =
+        panelButton(f, "settingsButton", "button_wide_wood", "icon_settings", -940, [pc] { pc->openSettings(); });
     pc->pausePanel->setActive(false);
 
     pc->settingsPanel = buildSettingsPanel(b.scene, 6);

@@ -15,11 +15,14 @@ const Color kInk{0.27f, 0.16f, 0.08f, 1.0f};
 const Color kInkSoft{0.42f, 0.28f, 0.16f, 1.0f};
 const Color kLight{1.0f, 0.97f, 0.88f, 1.0f};
 // Harm bars in the colours of the hero slots' power-up plates, left to right.
-const Color kBarColors[5] = {{0.93f, 0.45f, 0.3f, 1.0f}, {0.35f, 0.65f, 0.95f, 1.0f}, {0.98f, 0.75f, 0.25f, 1.0f},
-                             {0.55f, 0.8f, 0.4f, 1.0f}, {0.75f, 0.55f, 0.95f, 1.0f}};
+const Color kBarColors[5] = {{0.93f, 0.45f, 0.3f, 1.0f},
+                             {0.35f, 0.65f, 0.95f, 1.0f},
+                             {0.98f, 0.75f, 0.25f, 1.0f},
+                             {0.55f, 0.8f, 0.4f, 1.0f},
+                             {0.75f, 0.55f, 0.95f, 1.0f}};
 
-TextLabel* inkText(GameObject* parent, const std::string& name, float size, Vec2 anchor, Vec2 pivot, Vec2 at,
-                   Vec2 box, TextLabel::Align align, Color color = kInk) {
+TextLabel* inkText(GameObject* parent, const std::string& name, float size, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 box,
+                   TextLabel::Align align, Color color = kInk) {
     TextLabel* t = uiText(parent, name, "", size, anchor, pivot, at, box, color);
     t->outline = false;
     t->align = align;
@@ -46,8 +49,8 @@ void buildReport(BattleBuild& b) {
     report->outcomeText->bold = true;
     report->titleText = inkText(s, "titleText", 46, kTop, kCenter, {0, -232}, {820, 60}, TextLabel::Align::Center);
     report->titleText->bold = true;
-    report->villageText = inkText(s, "villageText", 40, kTop, kCenter, {0, -290}, {820, 56}, TextLabel::Align::Center,
-                                  kInkSoft);
+    report->villageText =
+        inkText(s, "villageText", 40, kTop, kCenter, {0, -290}, {820, 56}, TextLabel::Align::Center, kInkSoft);
 
     for (int i = 0; i < BattleReport::kRows; ++i) {
         const float y = -380.0f - 66.0f * static_cast<float>(i);
@@ -72,8 +75,8 @@ void buildReport(BattleBuild& b) {
         bar->fillMethod = Image::Fill::Horizontal;
         bar->setFillAmount(0.0f);
         report->harmBars[slot] = bar;
-        TextLabel* value = inkText(s, "harmValue" + std::to_string(slot), 38, kTopRight, {1, 0.5f}, {-90, y},
-                                   {170, 60}, TextLabel::Align::Right);
+        TextLabel* value = inkText(s, "harmValue" + std::to_string(slot), 38, kTopRight, {1, 0.5f}, {-90, y}, {170, 60},
+                                   TextLabel::Align::Right);
         value->bold = true;
         report->harmValues[slot] = value;
     }

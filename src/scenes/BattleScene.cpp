@@ -42,7 +42,8 @@ void buildLowerPanel(BattleBuild& b, GameController* gc) {
         return btn;
     };
     gc->addUnitButton = costButton("addUnitButton", "icon_summon", 255, [gc] { gc->addNewUnit(); });
-    gc->addCastleTileButton = costButton("addCastleTileButton", "icon_build", 385, [gc] { gc->addNewCastleTile(false); });
+    gc->addCastleTileButton =
+        costButton("addCastleTileButton", "icon_build", 385, [gc] { gc->addNewCastleTile(false); });
 
     // Five power-up buttons, one per hero slot, right.
     for (int slot = 0; slot < 5; ++slot) {
@@ -62,26 +63,30 @@ void buildMegaAttack(BattleBuild& b, GameController* gc) {
     // and the number of attacks ready.
     GameObject* holder = uiObject(b.canvas, "MegaAttack", kTopRight, {1, 1}, {-10, -10}, {520, 200});
     uiImage(holder, "Frame", "button_round", kRight, {1, 0.5f}, {0, 0}, {190, 190});
-    Button* mega = uiButton(holder, "bonusHitButton", "", kRight, {1, 0.5f}, {-28, 0}, {134, 134}, [gc] { gc->bonusHit(); });
+    Button* mega =
+        uiButton(holder, "bonusHitButton", "", kRight, {1, 0.5f}, {-28, 0}, {134, 134}, [gc] { gc->bonusHit(); });
     gc->bonusHitButton = mega;
     mega->setInteractable(false);
 
     GameObject* sliderObj = uiObject(holder, "bonusFillSlider", kRight, {1, 0.5f}, {-200, -10}, {300, 40});
     uiImage(sliderObj, "Background", "slider_back", kCenter, kCenter, {0, 0}, {300, 40});
-    Image* fill = uiImage(sliderObj, "Fill", "slider_fill", kLeft, {0, 0.5f}, {0, 0}, {300, 40}, {1.0f, 0.78f, 0.25f, 1.0f});
+    Image* fill =
+        uiImage(sliderObj, "Fill", "slider_fill", kLeft, {0, 0.5f}, {0, 0}, {300, 40}, {1.0f, 0.78f, 0.25f, 1.0f});
     auto* slider = sliderObj->addComponent<Slider>();
     slider->fillImage = fill;
     gc->bonusFillSlider = slider;
 
     uiImage(holder, "ReadyPlate", "label_plate", kRight, {1, 0.5f}, {-10, -70}, {90, 56});
-    gc->bonusHitsAvailableTMP = uiText(holder, "bonusHitsAvailableTMP", "0", 38, kRight, {1, 0.5f}, {-10, -70}, {90, 56}, kLabel);
+    gc->bonusHitsAvailableTMP =
+        uiText(holder, "bonusHitsAvailableTMP", "0", 38, kRight, {1, 0.5f}, {-10, -70}, {90, 56}, kLabel);
 }
 
 void buildMessagePanel(BattleBuild& b, GameController* gc) {
     Image* panel = uiImage(b.canvas, "messagePanel", "message_panel", kCenter, kCenter, {0, 120}, {900, 520});
     panel->raycastTarget = true;
     gc->messagePanel = panel->gameObject();
-    gc->messagePanleText = uiText(panel->gameObject(), "messagePanleText", "", 86, kCenter, kCenter, {0, 70}, {820, 220});
+    gc->messagePanleText =
+        uiText(panel->gameObject(), "messagePanleText", "", 86, kCenter, kCenter, {0, 70}, {820, 220});
     gc->messagePanleText->bold = true;
     Button* back = uiButton(panel->gameObject(), "backToMenuButton", "button_wide", kBottom, {0.5f, 0.5f}, {0, 95},
                             {420, 150}, [gc] { gc->backToMenu(); });
@@ -149,7 +154,8 @@ void buildAudio(GameController* gc) {
     gc->FireWizardMegaScream = addAudio(a, "FireWizardMegaScream");
     gc->FireElfMega = addAudio(a, "FireElfMega");
     gc->CommonMega = addAudio(a, "CommonMega");
-    for (int i = 0; i < 4; ++i) gc->regularMonsterSound.push_back(addAudio(a, "regularMonsterSound" + std::to_string(i), 0.6f));
+    for (int i = 0; i < 4; ++i)
+        gc->regularMonsterSound.push_back(addAudio(a, "regularMonsterSound" + std::to_string(i), 0.6f));
     for (int i = 0; i < 2; ++i) gc->MiniBossSound.push_back(addAudio(a, "MiniBossSound" + std::to_string(i), 0.8f));
     for (int i = 0; i < 3; ++i) gc->FinalBossSound.push_back(addAudio(a, "FinalBossSound" + std::to_string(i)));
     gc->BossDeath = addAudio(a, "BossDeath");

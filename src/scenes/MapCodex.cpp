@@ -30,14 +30,14 @@ void buildTable(GameObject* page, Codex::Table& table, const std::string& name, 
     const float head = top - 52.0f;
     table.corner = ink(page, name + "Corner", 26, {70, head}, {230, 44}, TextLabel::Align::Left, kInkSoft);
     for (int p = 0; p < codex::kPowerUps; ++p)
-        table.columns[static_cast<size_t>(p)] = ink(page, name + "Column" + std::to_string(p), 30,
-                                                    {300.0f + 136.0f * static_cast<float>(p), head}, {136, 44},
-                                                    TextLabel::Align::Center, kInkSoft, true);
+        table.columns[static_cast<size_t>(p)] =
+            ink(page, name + "Column" + std::to_string(p), 30, {300.0f + 136.0f * static_cast<float>(p), head},
+                {136, 44}, TextLabel::Align::Center, kInkSoft, true);
     for (int m = 0; m < codex::kMergeLevels; ++m) {
         const float y = head - 44.0f * static_cast<float>(m + 1);
         if (m % 2 == 0)
-            table.bands[static_cast<size_t>(m)] =
-                uiImage(page, name + "Band" + std::to_string(m), "table_band", kTopLeft, {0, 1}, {66, y - 2}, {910, 42});
+            table.bands[static_cast<size_t>(m)] = uiImage(page, name + "Band" + std::to_string(m), "table_band",
+                                                          kTopLeft, {0, 1}, {66, y - 2}, {910, 42});
         table.rows[static_cast<size_t>(m)] = ink(page, name + "Row" + std::to_string(m), 30, {110, y}, {120, 44},
                                                  TextLabel::Align::Center, kInkSoft, true);
         for (int p = 0; p < codex::kPowerUps; ++p)
@@ -68,7 +68,8 @@ void buildMonsterPage(GameObject* book, Codex::MonsterPage& mp) {
     // Columns: wave, the four levels, mana; the pictures stand over their level's column.
     const float level[4] = {290, 450, 610, 770};
     for (size_t l = 0; l < 4; ++l) {
-        mp.pictures[l] = uiImage(mp.root, "picture" + std::to_string(l), "", kTopLeft, {0.5f, 1}, {level[l], -300}, {200, 200});
+        mp.pictures[l] =
+            uiImage(mp.root, "picture" + std::to_string(l), "", kTopLeft, {0.5f, 1}, {level[l], -300}, {200, 200});
         mp.pictures[l]->preserveAspect = true;
         mp.names[l] = ink(mp.root, "name" + std::to_string(l), 28, {level[l] - 80.0f, -508}, {160, 84},
                           TextLabel::Align::Center, kInk, true);
@@ -83,12 +84,13 @@ void buildMonsterPage(GameObject* book, Codex::MonsterPage& mp) {
     for (int w = 0; w < Codex::kWaveRows; ++w) {
         const size_t r = static_cast<size_t>(w);
         const float y = head - 56.0f * static_cast<float>(w + 1);
-        if (w % 2 == 0) uiImage(mp.root, "band" + std::to_string(w), "table_band", kTopLeft, {0, 1}, {56, y - 2}, {940, 52});
-        mp.waveNumbers[r] = ink(mp.root, "wave" + std::to_string(w), 34, {60, y}, {150, 50}, TextLabel::Align::Center,
-                                kInkSoft, true);
+        if (w % 2 == 0)
+            uiImage(mp.root, "band" + std::to_string(w), "table_band", kTopLeft, {0, 1}, {56, y - 2}, {940, 52});
+        mp.waveNumbers[r] =
+            ink(mp.root, "wave" + std::to_string(w), 34, {60, y}, {150, 50}, TextLabel::Align::Center, kInkSoft, true);
         for (size_t l = 0; l < 4; ++l)
-            mp.hp[r][l] = ink(mp.root, "hp" + std::to_string(w) + std::to_string(l), 34, {level[l] - 75.0f, y}, {150, 50},
-                              TextLabel::Align::Center);
+            mp.hp[r][l] = ink(mp.root, "hp" + std::to_string(w) + std::to_string(l), 34, {level[l] - 75.0f, y},
+                              {150, 50}, TextLabel::Align::Center);
         mp.mana[r] = ink(mp.root, "mana" + std::to_string(w), 34, {845, y}, {150, 50}, TextLabel::Align::Center);
     }
     const float speedTop = head - 56.0f * static_cast<float>(Codex::kWaveRows + 1) - 40.0f;
@@ -136,8 +138,9 @@ Codex* buildCodex(Scene& scene, GameObject* gameCanvas) {
     const char* tabNames[3] = {"codexTabHeroes", "codexTabMonsters", "codexTabBosses"};
     for (int i = 0; i < 3; ++i) {
         const auto tab = static_cast<Codex::Tab>(i);
-        Button* b = uiButton(root, tabNames[i], "codex_tab", kTop, {0.5f, 1}, {-355.0f + 285.0f * static_cast<float>(i), -6},
-                             {276, 104}, [codex, tab] { codex->choose(tab); });
+        Button* b =
+            uiButton(root, tabNames[i], "codex_tab", kTop, {0.5f, 1}, {-355.0f + 285.0f * static_cast<float>(i), -6},
+                     {276, 104}, [codex, tab] { codex->choose(tab); });
         codex->tabFaces[static_cast<size_t>(i)] = b->gameObject()->getComponent<Image>();
         TextLabel* label = uiText(b->gameObject(), "Label", "", 36, kCenter, kCenter, {0, 12}, {250, 60}, kInk);
         label->bold = true;
@@ -147,7 +150,8 @@ Codex* buildCodex(Scene& scene, GameObject* gameCanvas) {
     Button* close = uiButton(root, "codexClose", "button_close", kTopRight, {1, 1}, {-12, -6}, {118, 118},
                              [codex] { codex->close(); });
     (void)close;
-    uiButton(root, "codexPrevious", "arrow_left", kBottom, {0.5f, 0}, {-400, 4}, {140, 140}, [codex] { codex->previous(); });
+    uiButton(root, "codexPrevious", "arrow_left", kBottom, {0.5f, 0}, {-400, 4}, {140, 140},
+             [codex] { codex->previous(); });
     uiButton(root, "codexNext", "arrow_right", kBottom, {0.5f, 0}, {400, 4}, {140, 140}, [codex] { codex->next(); });
     codex->pageNumber = uiText(root, "pageNumber", "", 44, kBottom, {0.5f, 0}, {0, 40}, {300, 64}, kLight);
     codex->pageNumber->bold = true;

@@ -54,8 +54,8 @@ ContinueOffer* buildContinueOffer(Scene& scene, GameObject* gameCanvas) {
     offer->battleText = inkText(offer->panel, "continueBattleText", 29, {0, -68}, {540, 46});
     iconButton(offer->panel, "continueBattleButton", "button_wide", "icon_continue", kCenter, kCenter, {0, 12},
                {530, 136}, 38, offer->continueText, [offer] { offer->continueBattle(); });
-    iconButton(offer->panel, "abandonBattleButton", "button_wide_red", "icon_abandon", kBottom, {0.5f, 0.0f},
-               {0, 62}, {340, 100}, 34, offer->abandonText, [offer] { offer->askAbandon(); });
+    iconButton(offer->panel, "abandonBattleButton", "button_wide_red", "icon_abandon", kBottom, {0.5f, 0.0f}, {0, 62},
+               {340, 100}, 34, offer->abandonText, [offer] { offer->askAbandon(); });
     offer->panel->setActive(false);
 
     GameObject* questionCard = nullptr;

@@ -36,17 +36,20 @@ DifficultyChooser* buildDifficultyControls(Scene& scene, GameObject* gameCanvas)
 
     Image* hint = uiImage(gameCanvas, "difficultyHint", "map_plate", kTopRight, {1, 1}, {-36, -460}, {680, 100});
     chooser->hintObject = hint->gameObject();
-    chooser->hintText = uiText(hint->gameObject(), "difficultyHintText", "", 40, kCenter, kCenter, {0, 0}, {620, 80}, kTitle);
+    chooser->hintText =
+        uiText(hint->gameObject(), "difficultyHintText", "", 40, kCenter, kCenter, {0, 0}, {620, 80}, kTitle);
     chooser->hintObject->setActive(false);
 
     // The question: a canvas above the map's, dimming it and taking every press.
     GameObject* canvas = makeCanvas(scene, "difficultyCanvas", 3);
-    Image* dim = uiImage(canvas, "difficultyQuestion", "", kCenter, kCenter, {0, 0}, {1080, 2340}, {0.0f, 0.0f, 0.0f, 0.55f});
+    Image* dim =
+        uiImage(canvas, "difficultyQuestion", "", kCenter, kCenter, {0, 0}, {1080, 2340}, {0.0f, 0.0f, 0.0f, 0.55f});
     dim->raycastTarget = true;
     chooser->questionPanel = dim->gameObject();
     Image* panel = uiImage(dim->gameObject(), "QuestionPanel", "message_panel", kCenter, kCenter, {0, 60}, {960, 800});
     panel->raycastTarget = true;
-    chooser->questionTitle = uiText(panel->gameObject(), "QuestionTitle", "", 56, kTop, {0.5f, 1.0f}, {0, -120}, {840, 90}, kInk);
+    chooser->questionTitle =
+        uiText(panel->gameObject(), "QuestionTitle", "", 56, kTop, {0.5f, 1.0f}, {0, -120}, {840, 90}, kInk);
     chooser->questionTitle->bold = true;
     chooser->questionTitle->outline = false;
     answer(panel->gameObject(), "chooseRelaxedButton", -290, chooser->relaxedName, chooser->relaxedDescription,

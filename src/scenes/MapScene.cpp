@@ -67,7 +67,8 @@ void buildGameCanvas(Scene& scene, MapController* mc) {
     mc->gameCanvas = canvas;
 
     Image* banner = uiImage(canvas, "TitleBanner", "map_title", kTop, {0.5f, 1.0f}, {0, -30}, {1040, 300});
-    mc->mapNameText = uiText(banner->gameObject(), "mapNameText", "", 56, kCenter, kCenter, {0, 22}, {760, 170}, kTitle);
+    mc->mapNameText =
+        uiText(banner->gameObject(), "mapNameText", "", 56, kCenter, kCenter, {0, 22}, {760, 170}, kTitle);
     mc->mapNameText->bold = true;
 
     mc->languageDropdown = languageSelector(canvas, "languageDropdown", kTopRight, {1, 1}, {-36, -350});
@@ -80,7 +81,8 @@ void buildGameCanvas(Scene& scene, MapController* mc) {
 
     Image* soon = uiImage(canvas, "comingSoonTextObject", "map_plate", kCenter, kCenter, {0, 560}, {800, 150});
     mc->comingSoonTextObject = soon->gameObject();
-    mc->comingSoonText = uiText(soon->gameObject(), "comingSoonText", "", 56, kCenter, kCenter, {0, 0}, {720, 130}, kTitle);
+    mc->comingSoonText =
+        uiText(soon->gameObject(), "comingSoonText", "", 56, kCenter, kCenter, {0, 0}, {720, 130}, kTitle);
     mc->comingSoonTextObject->setActive(false);
 
     Button* tutor = uiButton(canvas, "tutorButton", "button_round", kBottomLeft, {0, 0}, {36, 36}, {210, 210}, nullptr);
@@ -161,7 +163,8 @@ void buildSaveNotice(Scene& scene, MapController* mc) {
     GameObject* canvas = makeCanvas(scene, "saveNoticeCanvas", 3);
     Image* plate = uiImage(canvas, "saveNotice", "map_plate", kBottom, {0.5f, 0.0f}, {0, 254}, {1000, 170});
     mc->saveNoticeObject = plate->gameObject();
-    mc->saveNoticeText = uiText(plate->gameObject(), "saveNoticeText", "", 42, kCenter, kCenter, {0, 0}, {900, 140}, kNoticeLine);
+    mc->saveNoticeText =
+        uiText(plate->gameObject(), "saveNoticeText", "", 42, kCenter, kCenter, {0, 0}, {900, 140}, kNoticeLine);
     mc->saveNoticeObject->setActive(false);
 }
 

@@ -29,8 +29,8 @@ TextLabel* rowLabel(GameObject* row) {
 }
 
 // A volume: the label, a slider dragged by a finger (0 to 100) and the value beside it.
-void volumeRow(SettingsPanel* panel, const std::string& name, std::function<std::string()> text,
-               void (*change)(float), int SettingsValues::*value) {
+void volumeRow(SettingsPanel* panel, const std::string& name, std::function<std::string()> text, void (*change)(float),
+               int SettingsValues::*value) {
     GameObject* row = uiObject(panel->rowsArea->gameObject(), name, kTop, {0.5f, 1.0f}, {0, 0}, {kRowWidth, 150});
     TextLabel* label = rowLabel(row);
 
@@ -60,13 +60,15 @@ void volumeRow(SettingsPanel* panel, const std::string& name, std::function<std:
 
 // Damage numbers: on or off, a switch that shows which.
 void damageNumbersRow(SettingsPanel* panel) {
-    GameObject* row = uiObject(panel->rowsArea->gameObject(), "damageNumbersRow", kTop, {0.5f, 1.0f}, {0, 0},
-                               {kRowWidth, 150});
+    GameObject* row =
+        uiObject(panel->rowsArea->gameObject(), "damageNumbersRow", kTop, {0.5f, 1.0f}, {0, 0}, {kRowWidth, 150});
     TextLabel* label = rowLabel(row);
     label->gameObject()->getComponent<UIRect>()->size = {420, 140};
     Button* toggle = uiButton(row, "damageNumbersSwitch", "toggle_on", kRight, {1, 0.5f}, {0, 0}, {200, 96}, nullptr);
     Image* face = toggle->gameObject()->getComponent<Image>();
-    auto show = [face] { face->sprite = Assets::sprite("ui", Settings::values.damageNumbers ? "toggle_on" : "toggle_off"); };
+    auto show = [face] {
+        face->sprite = Assets::sprite("ui", Settings::values.damageNumbers ? "toggle_on" : "toggle_off");
+    };
     toggle->onClick = [show] {
         Settings::values.damageNumbers = !Settings::values.damageNumbers;
         show();
@@ -75,7 +77,8 @@ void damageNumbersRow(SettingsPanel* panel) {
 }
 
 void languageRow(SettingsPanel* panel) {
-    GameObject* row = uiObject(panel->rowsArea->gameObject(), "languageRow", kTop, {0.5f, 1.0f}, {0, 0}, {kRowWidth, 150});
+    GameObject* row =
+        uiObject(panel->rowsArea->gameObject(), "languageRow", kTop, {0.5f, 1.0f}, {0, 0}, {kRowWidth, 150});
     TextLabel* label = rowLabel(row);
     Dropdown* dd = languageSelector(row, "settingsLanguageDropdown", kRight, {1, 0.5f}, {0, 0});
     dd->onValueChanged = [panel](int v) { panel->chooseLanguage(v); };
@@ -101,7 +104,8 @@ Dropdown* languageSelector(GameObject* parent, const std::string& name, Vec2 anc
 SettingsPanel* buildSettingsPanel(Scene& scene, int sortingOrder) {
     auto* panel = scene.createObject("SettingsPanel")->addComponent<SettingsPanel>();
     GameObject* canvas = makeCanvas(scene, "settingsCanvas", sortingOrder);
-    Image* dim = uiImage(canvas, "settingsPanel", "", kCenter, kCenter, {0, 0}, {1080, 2340}, {0.0f, 0.0f, 0.0f, 0.55f});
+    Image* dim =
+        uiImage(canvas, "settingsPanel", "", kCenter, kCenter, {0, 0}, {1080, 2340}, {0.0f, 0.0f, 0.0f, 0.55f});
     dim->raycastTarget = true;
     panel->panel = dim->gameObject();
     Image* frame = uiImage(dim->gameObject(), "SettingsFrame", "panel_tall", kCenter, kCenter, {0, 40}, {920, 1200});
@@ -109,13 +113,15 @@ SettingsPanel* buildSettingsPanel(Scene& scene, int sortingOrder) {
     panel->title = uiText(frame->gameObject(), "SettingsTitle", "", 80, kTop, {0.5f, 1.0f}, {0, -84}, {700, 110}, kInk);
     panel->title->bold = true;
     panel->title->outline = false;
-    panel->rowsArea = uiObject(frame->gameObject(), "Rows", kTop, {0.5f, 1.0f}, {0, -250}, {kRowWidth, 640})
-                          ->getComponent<UIRect>();
+    panel->rowsArea =
+        uiObject(frame->gameObject(), "Rows", kTop, {0.5f, 1.0f}, {0, -250}, {kRowWidth, 640})->getComponent<UIRect>();
 
-    volumeRow(panel, "musicVolume", [] { return settingsText::musicVolume(); }, &SettingsPanel::setMusicVolume,
-              &SettingsValues::musicVolume);
-    volumeRow(panel, "effectsVolume", [] { return settingsText::effectsVolume(); }, &SettingsPanel::setEffectsVolume,
-              &SettingsValues::effectsVolume);
+    volumeRow(
+        panel, "musicVolume", [] { return settingsText::musicVolume(); }, &SettingsPanel::setMusicVolume,
+        &SettingsValues::musicVolume);
+    volumeRow(
+        panel, "effectsVolume", [] { return settingsText::effectsVolume(); }, &SettingsPanel::setEffectsVolume,
+        &SettingsValues::effectsVolume);
     languageRow(panel);
     damageNumbersRow(panel);
 

@@ -8,10 +8,10 @@
 
 class DifficultyChooser : public ComponentT<DifficultyChooser> {
 public:
-    Dropdown* selector = nullptr;          // option 0 Classic, 1 Relaxed
+    Dropdown* selector = nullptr;  // option 0 Classic, 1 Relaxed
     GameObject* hintObject = nullptr;
     TextLabel* hintText = nullptr;
-    GameObject* questionPanel = nullptr;   // covers the map while it is shown
+    GameObject* questionPanel = nullptr;  // covers the map while it is shown
     TextLabel* questionTitle = nullptr;
     TextLabel* relaxedName = nullptr;
     TextLabel* relaxedDescription = nullptr;

@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string record(const char* key, const std::string& value) { return SaveAndLoad::Crypt(std::string(key) + " " + value); }
+std::string record(const char* key, const std::string& value) {
+    return SaveAndLoad::Crypt(std::string(key) + " " + value);
+}
 std::string boolText(bool v) { return v ? "True" : "False"; }
 int percent(int v) { return v < 0 ? 0 : (v > 100 ? 100 : v); }
 
@@ -115,7 +117,8 @@ void Settings::setVolumes(int music, int effects) {
 }
 
 void Settings::applyVolumes() {
-    audio::setVolumes(static_cast<float>(values.musicVolume) / 100.0f, static_cast<float>(values.effectsVolume) / 100.0f);
+    audio::setVolumes(static_cast<float>(values.musicVolume) / 100.0f,
+                      static_cast<float>(values.effectsVolume) / 100.0f);
 }
 
 void Settings::chooseDifficulty(Difficulty difficulty) {

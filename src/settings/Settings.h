@@ -22,9 +22,9 @@ struct SettingsValues {
     bool showDifficultyHint = false;  // a battle was lost since the last change of difficulty or win
     // The desktop window as the player left it; unknown until a windowed run has ended.
     WindowPlacement window;
-    int musicVolume = 100;            // per cent, 0 to 100
-    int effectsVolume = 100;          // per cent, 0 to 100
-    bool damageNumbers = true;        // harm floats up as numbers over the enemies hit
+    int musicVolume = 100;      // per cent, 0 to 100
+    int effectsVolume = 100;    // per cent, 0 to 100
+    bool damageNumbers = true;  // harm floats up as numbers over the enemies hit
 };
 
 class Settings : public ComponentT<Settings> {

@@ -15,19 +15,19 @@
 class SettingsPanel : public ComponentT<SettingsPanel> {
 public:
     struct Row {
-        GameObject* object = nullptr;             // the row's label and control, laid out here
+        GameObject* object = nullptr;  // the row's label and control, laid out here
         TextLabel* label = nullptr;
-        std::function<std::string()> text;        // the label in the current language
-        std::function<void()> show;               // sets the control from the current value
+        std::function<std::string()> text;  // the label in the current language
+        std::function<void()> show;         // sets the control from the current value
     };
 
-    GameObject* panel = nullptr;        // the dim and the panel; inactive while closed
-    UIRect* rowsArea = nullptr;         // rows are stacked from its top
+    GameObject* panel = nullptr;  // the dim and the panel; inactive while closed
+    UIRect* rowsArea = nullptr;   // rows are stacked from its top
     float rowHeight = 170.0f;
     TextLabel* title = nullptr;
     TextLabel* backLabel = nullptr;
     std::vector<Row> rows;
-    bool closesOnEscape = false;        // the map's panel; the battle's Escape is the pause's
+    bool closesOnEscape = false;  // the map's panel; the battle's Escape is the pause's
     // After the panel closed (the battle's pause panel shows again), and after the player chose
     // a language (the scene sets its own texts again; it is told the language they were in).
     std::function<void()> onClosed;

@@ -17,10 +17,13 @@ std::string difficultyDescription(Difficulty difficulty) {
     return inLanguage("the original rules", "исходные правила", "las reglas originales");
 }
 
-std::string chooseDifficulty() { return inLanguage("Choose the difficulty", "Выберите сложность", "Elige la dificultad"); }
+std::string chooseDifficulty() {
+    return inLanguage("Choose the difficulty", "Выберите сложность", "Elige la dificultad");
+}
 
 std::string difficultyHint() {
-    return inLanguage("Too hard? Try Relaxed", "Слишком сложно? Попробуйте «Спокойную»", "¿Muy difícil? Prueba Relajada");
+    return inLanguage("Too hard? Try Relaxed", "Слишком сложно? Попробуйте «Спокойную»",
+                      "¿Muy difícil? Prueba Relajada");
 }
 
 std::string settingsTitle() { return inLanguage("Settings", "Настройки", "Ajustes"); }

@@ -128,7 +128,7 @@ TEST_F(ProgramTest, WithoutADisplayItSaysSoInOneLineAndFails) {
 struct Answer {
     std::vector<std::string> args;
     int status;
-    bool onStdout;        // where the answer goes
+    bool onStdout;  // where the answer goes
     std::string contains;
 };
 
@@ -143,14 +143,13 @@ TEST_P(ProgramOptions, AnswerWithoutOpeningAWindow) {
     EXPECT_EQ(a.onStdout ? o.err : o.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, ProgramOptions,
-    ::testing::Values(Answer{{"--help"}, 0, true, "Usage: orvel [--help | --version]"},
-                      Answer{{"--help"}, 0, true, "F11 or Alt+Enter"},
-                      Answer{{"--version"}, 0, true, "orvel " ORVEL_VERSION "\n"},
-                      Answer{{"--fullscreen"}, 2, false, "unknown option '--fullscreen'"},
-                      Answer{{"-h"}, 2, false, "unknown option '-h'"},
-                      Answer{{"--version", "extra"}, 2, false, "unknown option 'extra'"},
-                      Answer{{"--help", "--version"}, 2, false, "one option at a time"}));
+INSTANTIATE_TEST_SUITE_P(Options, ProgramOptions,
+                         ::testing::Values(Answer{{"--help"}, 0, true, "Usage: orvel [--help | --version]"},
+                                           Answer{{"--help"}, 0, true, "F11 or Alt+Enter"},
+                                           Answer{{"--version"}, 0, true, "orvel " ORVEL_VERSION "\n"},
+                                           Answer{{"--fullscreen"}, 2, false, "unknown option '--fullscreen'"},
+                                           Answer{{"-h"}, 2, false, "unknown option '-h'"},
+                                           Answer{{"--version", "extra"}, 2, false, "unknown option 'extra'"},
+                                           Answer{{"--help", "--version"}, 2, false, "one option at a time"}));
 
 }  // namespace

@@ -82,8 +82,8 @@ protected:
     bool waitUntilUp(Copy& copy) {
         for (int i = 0; i < 1000 && copy.waitFor(0) < 0; ++i) {
             std::error_code ec;
-            for (auto it = fs::recursive_directory_iterator(home / "share", ec); !ec && it != fs::recursive_directory_iterator();
-                 it.increment(ec))
+            for (auto it = fs::recursive_directory_iterator(home / "share", ec);
+                 !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
                 if (it->path().filename() == "analytics.jsonl") return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }

@@ -48,7 +48,8 @@ TEST_P(EnemyTables, EveryWaveAndLevelHasItsHitPoints) {
     if (c.sub == 0) {
         ASSERT_EQ(data().regularEnemyHPBase.size(), 7u);
         for (size_t w = 0; w < 7; ++w)
-            for (size_t k = 0; k < 4; ++k) EXPECT_EQ(data().regularEnemyHPBase[w][k], c.hp[w][k]) << "wave " << w << " level " << k;
+            for (size_t k = 0; k < 4; ++k)
+                EXPECT_EQ(data().regularEnemyHPBase[w][k], c.hp[w][k]) << "wave " << w << " level " << k;
     }
     // The first wave on the field, as the lab shows it, carries the first row.
     const auto enemies = session->state()["enemyUnitsAll"];
@@ -75,29 +76,31 @@ TEST_P(EnemyTables, HigherLevelsWalkSlowerAndLaterWavesPayMore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Villages, EnemyTables,
-    ::testing::Values(VillageCase{0, {{{17, 77, 165, 292},
-                                       {62, 152, 284, 474},
-                                       {128, 260, 454, 734},
-                                       {223, 413, 693, 1097},
-                                       {357, 626, 1022, 1593},
-                                       {543, 916, 1465, 2257},
-                                       {796, 1303, 2049, 3125}}}},
-                      VillageCase{1, {{{18, 85, 183, 324},
-                                       {68, 168, 315, 526},
-                                       {142, 288, 503, 814},
-                                       {247, 458, 769, 1217},
-                                       {396, 694, 1134, 1768},
-                                       {602, 1016, 1626, 2505},
-                                       {883, 1446, 2274, 3468}}}},
-                      VillageCase{2, {{{20, 94, 203, 359},
-                                       {76, 187, 349, 584},
-                                       {157, 320, 559, 904},
-                                       {274, 508, 853, 1351},
-                                       {439, 771, 1259, 1962},
-                                       {669, 1128, 1805, 2780},
-                                       {980, 1605, 2524, 3850}}}}),
-    [](const auto& info) { return "SubLocation" + std::to_string(info.param.sub); });
+INSTANTIATE_TEST_SUITE_P(Villages, EnemyTables,
+                         ::testing::Values(VillageCase{0,
+                                                       {{{17, 77, 165, 292},
+                                                         {62, 152, 284, 474},
+                                                         {128, 260, 454, 734},
+                                                         {223, 413, 693, 1097},
+                                                         {357, 626, 1022, 1593},
+                                                         {543, 916, 1465, 2257},
+                                                         {796, 1303, 2049, 3125}}}},
+                                           VillageCase{1,
+                                                       {{{18, 85, 183, 324},
+                                                         {68, 168, 315, 526},
+                                                         {142, 288, 503, 814},
+                                                         {247, 458, 769, 1217},
+                                                         {396, 694, 1134, 1768},
+                                                         {602, 1016, 1626, 2505},
+                                                         {883, 1446, 2274, 3468}}}},
+                                           VillageCase{2,
+                                                       {{{20, 94, 203, 359},
+                                                         {76, 187, 349, 584},
+                                                         {157, 320, 559, 904},
+                                                         {274, 508, 853, 1351},
+                                                         {439, 771, 1259, 1962},
+                                                         {669, 1128, 1805, 2780},
+                                                         {980, 1605, 2524, 3850}}}}),
+                         [](const auto& info) { return "SubLocation" + std::to_string(info.param.sub); });
 
 }  // namespace

@@ -141,7 +141,9 @@ TEST_F(BattleField, CastleTileDarkensWithHitsAndFallsAtTheFifth) {
 
     // The destroy effect stands where the tile was, and frees itself a second later.
     Pool& effects = *ObjectPuller::current->GetCastleDestroyPullList();
-    auto active = [&] { return std::count_if(effects.begin(), effects.end(), [](GameObject* o) { return o->activeInHierarchy(); }); };
+    auto active = [&] {
+        return std::count_if(effects.begin(), effects.end(), [](GameObject* o) { return o->activeInHierarchy(); });
+    };
     EXPECT_EQ(active(), 1);
     session->run(70);
     EXPECT_EQ(active(), 0);
@@ -149,7 +151,10 @@ TEST_F(BattleField, CastleTileDarkensWithHitsAndFallsAtTheFifth) {
     // The position is free again: the next build on that side takes the first free one in map order.
     Vec2 firstFree;
     for (const auto& [p, v] : map)
-        if (v == 0) { firstFree = p; break; }
+        if (v == 0) {
+            firstFree = p;
+            break;
+        }
     EXPECT_TRUE(gc().addCastleTileButton->interactable());
     const int otherFree = (tile->_tileSide == 0 ? data().platformTilesDown : data().platformTilesUp).countOf(0);
     if (map.countOf(0) > otherFree) {
@@ -178,9 +183,15 @@ TEST_F(BattleField, FallenFireTileEndsTheBattleInDefeat) {
 }
 
 TEST(BattleEnd, VictoryAndDefeatLogTheirEventPerSubLocation) {
-    struct Case { int sub; bool win; const char* event; };
-    const Case cases[] = {{0, true, "zero_SubLocation_Win"}, {1, true, "first_SubLocation_Win"},
-                          {2, false, "second_SubLocation_Lose"}, {1, false, "first_SubLocation_Lose"}};
+    struct Case {
+        int sub;
+        bool win;
+        const char* event;
+    };
+    const Case cases[] = {{0, true, "zero_SubLocation_Win"},
+                          {1, true, "first_SubLocation_Win"},
+                          {2, false, "second_SubLocation_Lose"},
+                          {1, false, "first_SubLocation_Lose"}};
     for (const Case& c : cases) {
         std::unique_ptr<lab::Session> s(startBattle(c.sub));
         GameController::instance->EndGame(c.win);
@@ -215,7 +226,7 @@ TEST(Pools, TakeGivesTheFirstFreeEntryAndGrowsWhenAllAreInUse) {
 }
 
 TEST(Pools, ShotSlotsFollowTheHeroType) {
-    const std::pair<int, int> table[] = {{0, 0}, {1, 1}, {4, 1}, {2, 2}, {5, 2}, {10, 3},
+    const std::pair<int, int> table[] = {{0, 0},  {1, 1},  {4, 1},  {2, 2}, {5, 2},  {10, 3},
                                          {15, 4}, {22, 5}, {27, 6}, {3, 7}, {6, -1}, {-1, -1}};
     for (auto [type, slot] : table) EXPECT_EQ(ObjectPuller::shotSlotOf(type), slot) << "type " << type;
     std::unique_ptr<lab::Session> s(startBattle(0));

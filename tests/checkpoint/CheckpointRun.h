@@ -45,8 +45,8 @@ public:
 
 // A program run that opens a battle on the folder (or, with `continueBattle`, the folder's
 // checkpoint, as the map's button does).
-inline std::unique_ptr<lab::Session> battle(const std::filesystem::path& dir, int sub, uint64_t seed, const std::string& difficulty,
-                                            bool continueBattle = false) {
+inline std::unique_ptr<lab::Session> battle(const std::filesystem::path& dir, int sub, uint64_t seed,
+                                            const std::string& difficulty, bool continueBattle = false) {
     Loader::onLoaderCallback = nullptr;
     lab::Options o;
     o.scene = "battle";
@@ -109,10 +109,12 @@ inline std::string playToEnd(lab::Session& s, lab::BotPlayer& bot, int maxFrames
 // floating up from the wave's last hits, the log of events, and the "Wave 9 / 16" label, which its
 // counter writes each frame.
 inline nlohmann::json comparable(nlohmann::json state) {
-    for (const char* key : {"frame", "time", "events", "checkpoint", "saveFiles", "settings", "params", "pendingLoad",
-                            "playerShots", "superHitFields", "superHitBalls", "arcingSpikes", "enemyShots", "hitFeedback", "waveOfAllText"})
+    for (const char* key :
+         {"frame", "time", "events", "checkpoint", "saveFiles", "settings", "params", "pendingLoad", "playerShots",
+          "superHitFields", "superHitBalls", "arcingSpikes", "enemyShots", "hitFeedback", "waveOfAllText"})
         state.erase(key);
-    for (const char* key : {"attackPauseAlertButtonUp", "attackPauseAlertButtonDown", "pauseAlerImageUp", "pauseAlerImageDown"})
+    for (const char* key :
+         {"attackPauseAlertButtonUp", "attackPauseAlertButtonDown", "pauseAlerImageUp", "pauseAlerImageDown"})
         state["AttackWaves"].erase(key);
     for (auto& unit : state["playerUnits"]) {
         unit.erase("x");

@@ -64,9 +64,12 @@ std::vector<BadCase> badCases() {
              return f.dump();
          },
          "checksum"},
-        {"heroOnNoTile",
-         [] { return resigned([](json& b) { b["heroes"][0]["tile"] = json::array({0.0, 12.0}); }); }, "a hero on no castle tile"},
-        {"mergeLevelOutOfRange", [] { return resigned([](json& b) { b["heroes"][0]["mergeLevel"] = 6; }); }, "mergeLevel"},
+        {"heroOnNoTile", [] { return resigned([](json& b) {
+                                  b["heroes"][0]["tile"] = json::array({0.0, 12.0});
+                              }); },
+         "a hero on no castle tile"},
+        {"mergeLevelOutOfRange", [] { return resigned([](json& b) { b["heroes"][0]["mergeLevel"] = 6; }); },
+         "mergeLevel"},
         {"negativeEnergy", [] { return resigned([](json& b) { b["energy"] = -40; }); }, "energy"},
         {"unknownSubLocation", [] { return resigned([](json& b) { b["subLocation"] = 3; }); }, "subLocation"},
         // Past what any battle writes, and past what the file layer reads at all.
@@ -150,35 +153,61 @@ TEST_P(ImpossibleValue, RefusesTheWholeCheckpoint) {
 INSTANTIATE_TEST_SUITE_P(
     Checkpoint, ImpossibleValue,
     ::testing::Values(
-        ImpossibleCase{"twoHeroesOnOneTile", "two heroes on one tile", [](CheckpointData& d) {
-            d.heroes[1].tile = d.heroes[0].tile;
-            d.heroes[1].side = d.heroes[0].side;
-        }},
-        ImpossibleCase{"heroSideNotItsTiles", "side is not its tile", [](CheckpointData& d) { d.heroes[0].side = 1 - d.heroes[0].side; }},
-        ImpossibleCase{"heroOfAnotherVillage", "a type not in this battle", [](CheckpointData& d) { d.heroes[0].type = 22; }},
-        ImpossibleCase{"tileOffThePlatforms", "no platform position", [](CheckpointData& d) { d.castleTiles[0].position = {2, 4}; }},
+        ImpossibleCase{"twoHeroesOnOneTile", "two heroes on one tile",
+                       [](CheckpointData& d) {
+                           d.heroes[1].tile = d.heroes[0].tile;
+                           d.heroes[1].side = d.heroes[0].side;
+                       }},
+        ImpossibleCase{"heroSideNotItsTiles", "side is not its tile",
+                       [](CheckpointData& d) { d.heroes[0].side = 1 - d.heroes[0].side; }},
+        ImpossibleCase{"heroOfAnotherVillage", "a type not in this battle",
+                       [](CheckpointData& d) { d.heroes[0].type = 22; }},
+        ImpossibleCase{"tileOffThePlatforms", "no platform position",
+                       [](CheckpointData& d) {
+                           d.castleTiles[0].position = {2, 4};
+                       }},
         ImpossibleCase{"tileWithNoHitPoints", "HP out of range", [](CheckpointData& d) { d.castleTiles[0].HP = 0; }},
-        ImpossibleCase{"platformMapDisagrees", "platform map", [](CheckpointData& d) { d.platformTilesUp.back().second = 1 - d.platformTilesUp.back().second; }},
-        ImpossibleCase{"freeTileThatCarriesAHero", "free tiles", [](CheckpointData& d) { d.castlePointsWithNoUnits.push_back(d.heroes[0].tile); }},
+        ImpossibleCase{
+            "platformMapDisagrees", "platform map",
+            [](CheckpointData& d) { d.platformTilesUp.back().second = 1 - d.platformTilesUp.back().second; }},
+        ImpossibleCase{"freeTileThatCarriesAHero", "free tiles",
+                       [](CheckpointData& d) { d.castlePointsWithNoUnits.push_back(d.heroes[0].tile); }},
         ImpossibleCase{"oneFireTile", "both fire tiles", [](CheckpointData& d) { d.fireTilesHP.pop_back(); }},
         ImpossibleCase{"burntOutFireTile", "fire tile's HP", [](CheckpointData& d) { d.fireTilesHP[0] = 0; }},
-        ImpossibleCase{"powerUpCostNotItsCount", "power-up cost", [](CheckpointData& d) { d.energyToNextPowerUpList[0] *= 2; }},
-        ImpossibleCase{"fifthPowerUp", "power-up count", [](CheckpointData& d) { d.playerUnitTypesOnScenePowerUpLevel[0] = 5; }},
+        ImpossibleCase{"powerUpCostNotItsCount", "power-up cost",
+                       [](CheckpointData& d) { d.energyToNextPowerUpList[0] *= 2; }},
+        ImpossibleCase{"fifthPowerUp", "power-up count",
+                       [](CheckpointData& d) { d.playerUnitTypesOnScenePowerUpLevel[0] = 5; }},
         ImpossibleCase{"costOffTheSummonStep", "summon step", [](CheckpointData& d) { d.energyToNextUnitAdd += 1; }},
-        ImpossibleCase{"sliderPastItsThreshold", "past its threshold", [](CheckpointData& d) { d.bonusFillSliderValue = static_cast<float>(d.bonusHitSliderMaxValue); }},
-        ImpossibleCase{"moreReadyThanCharged", "more mega attacks ready", [](CheckpointData& d) { d.bounsHitsAvailable = d.bonusHitSliderMinValueMultiplier; }},
-        ImpossibleCase{"megaAttackOfAnotherVillage", "mega attack's hero type", [](CheckpointData& d) { d.indexOfNextMegaHitUnit = 22; }},
+        ImpossibleCase{
+            "sliderPastItsThreshold", "past its threshold",
+            [](CheckpointData& d) { d.bonusFillSliderValue = static_cast<float>(d.bonusHitSliderMaxValue); }},
+        ImpossibleCase{"moreReadyThanCharged", "more mega attacks ready",
+                       [](CheckpointData& d) { d.bounsHitsAvailable = d.bonusHitSliderMinValueMultiplier; }},
+        ImpossibleCase{"megaAttackOfAnotherVillage", "mega attack's hero type",
+                       [](CheckpointData& d) { d.indexOfNextMegaHitUnit = 22; }},
         ImpossibleCase{"finalBossPassed", "progress", [](CheckpointData& d) { d.finalBossAttackPassed = true; }},
         ImpossibleCase{"wavesLeftOffTheProgress", "totalWavesLeft", [](CheckpointData& d) { d.totalWavesLeft -= 1; }},
-        ImpossibleCase{"pauseLengthOffTheProgress", "attackWavePauseTime does not", [](CheckpointData& d) { d.attackWavePauseTime -= 1.0f; }},
-        ImpossibleCase{"pauseTimerLongerThanThePause", "longer than the pause", [](CheckpointData& d) { d.attackWavePauseTimer = 13.0f; }},
-        ImpossibleCase{"recordPastTheKey", "progress", [](CheckpointData& d) { d.bossAttackPassed = false; d.secondLevelWavesOfSubLocation = 9; }},
+        ImpossibleCase{"pauseLengthOffTheProgress", "attackWavePauseTime does not",
+                       [](CheckpointData& d) { d.attackWavePauseTime -= 1.0f; }},
+        ImpossibleCase{"pauseTimerLongerThanThePause", "longer than the pause",
+                       [](CheckpointData& d) { d.attackWavePauseTimer = 13.0f; }},
+        ImpossibleCase{"recordPastTheKey", "progress",
+                       [](CheckpointData& d) {
+                           d.bossAttackPassed = false;
+                           d.secondLevelWavesOfSubLocation = 9;
+                       }},
         ImpossibleCase{"lineGapOffItsSteps", "multiple of 3", [](CheckpointData& d) { d.HorizontalLineGap = 4.0f; }},
-        ImpossibleCase{"wallWhereNoBossRaisesOne", "a wall where", [](CheckpointData& d) { d.walls.push_back({{0, 10}, 8}); }},
+        ImpossibleCase{"wallWhereNoBossRaisesOne", "a wall where",
+                       [](CheckpointData& d) {
+                           d.walls.push_back({{0, 10}, 8});
+                       }},
         ImpossibleCase{"negativeReportCount", "merges out of range", [](CheckpointData& d) { d.record.merges = -1; }},
-        ImpossibleCase{"reportedMergeLevelPastTheTop", "highestMergeLevel", [](CheckpointData& d) { d.record.highestMergeLevel = 6; }},
+        ImpossibleCase{"reportedMergeLevelPastTheTop", "highestMergeLevel",
+                       [](CheckpointData& d) { d.record.highestMergeLevel = 6; }},
         ImpossibleCase{"otherLocation", "location", [](CheckpointData& d) { d.location = 1; }},
-        ImpossibleCase{"notANumber", "not a number", [](CheckpointData& d) { d.heroes[0].attackTimer = std::nanf(""); }}),
+        ImpossibleCase{"notANumber", "not a number",
+                       [](CheckpointData& d) { d.heroes[0].attackTimer = std::nanf(""); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Checkpoint, WhatIsWrittenIsReadBackExactly) {

@@ -38,7 +38,8 @@ void heroesOfBattle(int sub, HeroNumbers& out) {
     CommonData& cd = *CommonData::instance;
     for (size_t slot = 0; slot < 5; ++slot) {
         const int type = cd.playerUnitTypesOnScene[slot];
-        GameObject* obj = ObjectPuller::current->GetGameObjectFromPull(ObjectPuller::current->GetPlayerUnitsPullList(type));
+        GameObject* obj =
+            ObjectPuller::current->GetGameObjectFromPull(ObjectPuller::current->GetPlayerUnitsPullList(type));
         obj->transform.setPosition({0.0f, 4.5f});
         auto* hero = obj->getComponent<PlayerUnit>();
         hero->_unitType = type;
@@ -102,8 +103,11 @@ TEST(Codex, HeroPagesShowWhatTheHeroesOfABattleAreGiven) {
         EXPECT_EQ(codex.hero.picture->sprite ? codex.hero.picture->sprite->name() : "", std::to_string(type));
         for (int m = 0; m < codex::kMergeLevels; ++m)
             for (int p = 0; p < codex::kPowerUps; ++p) {
-                auto cell = [&](size_t k) { return codex.hero.tables[k].cells[static_cast<size_t>(m)][static_cast<size_t>(p)]; };
-                const Shown shown{cell(0)->text, cell(1)->text, cell(2)->gameObject()->activeSelf() ? cell(2)->text : ""};
+                auto cell = [&](size_t k) {
+                    return codex.hero.tables[k].cells[static_cast<size_t>(m)][static_cast<size_t>(p)];
+                };
+                const Shown shown{cell(0)->text, cell(1)->text,
+                                  cell(2)->gameObject()->activeSelf() ? cell(2)->text : ""};
                 EXPECT_EQ(shown, (expected.at({type, m, p}))) << "level " << m << ", power-ups " << p;
             }
         EXPECT_EQ(aimNoteShown(codex), !codex::Data::aims(type));
@@ -136,17 +140,21 @@ TEST_P(VillagePages, ShowTheHitPointsManaAndSpeedABattleGivesItsEnemies) {
         v.waves = static_cast<int>(cd.locationWaves.at(Vec2{0.0f, static_cast<float>(sub)})->size());
         for (int w = 0; w < v.waves; ++w) {
             v.hp.push_back({});
-            for (int l = 0; l < 4; ++l) v.hp.back().push_back(cd.regularEnemyHPForAllLocations[0][static_cast<size_t>(sub)][w][l]);
+            for (int l = 0; l < 4; ++l)
+                v.hp.back().push_back(cd.regularEnemyHPForAllLocations[0][static_cast<size_t>(sub)][w][l]);
             v.mana.push_back(cd.regularEnemyEnergy[static_cast<size_t>(w)]);
         }
-        for (int l = 0; l < 4; ++l) v.speeds.push_back(codexText::decimal(cd.regularEnemySpeed[static_cast<size_t>(l)] / Time::fixedDeltaTime));
+        for (int l = 0; l < 4; ++l)
+            v.speeds.push_back(codexText::decimal(cd.regularEnemySpeed[static_cast<size_t>(l)] / Time::fixedDeltaTime));
         for (int w = 0; w <= v.waves; ++w) {
             const bool final = w == v.waves;
             const int wave = final ? v.waves - 1 : w;
-            const int hp = preview::bossHP(cd, 0, sub, wave, final ? cd.HPMultiplierForBigBoss : cd.HPMultiplierForMiniBoss);
+            const int hp =
+                preview::bossHP(cd, 0, sub, wave, final ? cd.HPMultiplierForBigBoss : cd.HPMultiplierForMiniBoss);
             const int mana = cd.regularEnemyEnergy[static_cast<size_t>(wave)] *
                              (final ? cd.energyMultiplierForBigBoss : cd.energyMultiplierForMiniBoss);
-            v.bossLines.push_back("\u2665 " + std::to_string(hp) + "  " + codexText::mana() + " " + std::to_string(mana));
+            v.bossLines.push_back("\u2665 " + std::to_string(hp) + "  " + codexText::mana() + " " +
+                                  std::to_string(mana));
         }
         villages.push_back(v);
     }

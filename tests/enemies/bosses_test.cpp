@@ -25,13 +25,13 @@ enum class Source { Mini00, Mini01, Mini11, Mini21, Final00, Final01, Final02 };
 
 const char* nameOf(Source s) {
     switch (s) {
-        case Source::Mini00: return "MiniBoss00";
-        case Source::Mini01: return "MiniBoss01";
-        case Source::Mini11: return "MiniBoss11";
-        case Source::Mini21: return "MiniBoss21";
-        case Source::Final00: return "FinalBoss00";
-        case Source::Final01: return "FinalBoss01";
-        case Source::Final02: return "FinalBoss02";
+    case Source::Mini00: return "MiniBoss00";
+    case Source::Mini01: return "MiniBoss01";
+    case Source::Mini11: return "MiniBoss11";
+    case Source::Mini21: return "MiniBoss21";
+    case Source::Final00: return "FinalBoss00";
+    case Source::Final01: return "FinalBoss01";
+    case Source::Final02: return "FinalBoss02";
     }
     return "";
 }
@@ -47,13 +47,13 @@ protected:
     static GameObject* templateOf(Source s) {
         EnemyPull& e = *EnemyPull::current;
         switch (s) {
-            case Source::Mini00: return e.Location00MiniBoss[0];
-            case Source::Mini01: return e.Location00MiniBoss[1];
-            case Source::Mini11: return e.Location00MiniBoss[2];
-            case Source::Mini21: return e.Location01MiniBoss[2];
-            case Source::Final00: return e.FinalBoss00;
-            case Source::Final01: return e.FinalBoss01;
-            case Source::Final02: return e.FinalBoss02;
+        case Source::Mini00: return e.Location00MiniBoss[0];
+        case Source::Mini01: return e.Location00MiniBoss[1];
+        case Source::Mini11: return e.Location00MiniBoss[2];
+        case Source::Mini21: return e.Location01MiniBoss[2];
+        case Source::Final00: return e.FinalBoss00;
+        case Source::Final01: return e.FinalBoss01;
+        case Source::Final02: return e.FinalBoss02;
         }
         return nullptr;
     }
@@ -83,7 +83,8 @@ TEST_F(Bosses, TakeTenAndTwentyTimesTheMeanOfTheWavesRegularHitPoints) {
     data().regularEnemyHPForAllLocations[0][0][1] = {100, 150, 200, 250};
     data().regularEnemyEnergy[1] = 29;
     const float meanSpeed = (data().regularEnemySpeed[0] + data().regularEnemySpeed[1] + data().regularEnemySpeed[2] +
-                             data().regularEnemySpeed[3]) * 0.25f;
+                             data().regularEnemySpeed[3]) *
+                            0.25f;
     GameObject* mini = scene().instantiate(*templateOf(Source::Mini00));
     mini->setActive(false);
     auto* m = mini->getComponent<EnemyUnit>();
@@ -112,10 +113,10 @@ TEST_F(Bosses, TakeTenAndTwentyTimesTheMeanOfTheWavesRegularHitPoints) {
 
 struct TimingCase {
     Source source;
-    float wallsAfter;     // 0: the template's; <0: never
-    float volleyEvery;    // 0: the template's; <0: never
-    float expectWalls;    // seconds after spawn, or -1
-    float expectVolley;   // first volley and interval, or -1
+    float wallsAfter;    // 0: the template's; <0: never
+    float volleyEvery;   // 0: the template's; <0: never
+    float expectWalls;   // seconds after spawn, or -1
+    float expectVolley;  // first volley and interval, or -1
     int expectWallCount;
 };
 std::ostream& operator<<(std::ostream& os, const TimingCase& c) { return os << nameOf(c.source); }
@@ -168,23 +169,22 @@ TEST_P(AttackTimes, WallsComeOnceAndVolleysRepeat) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, AttackTimes,
-    ::testing::Values(TimingCase{Source::Mini00, 0, 0, -1, -1, 0},
-                      TimingCase{Source::Mini01, 0, 0, -1, 6.0f, 0},    // the template: every 6 s
-                      TimingCase{Source::Mini11, 0, 0, 4.0f, -1, 3},    // the template: 3 walls after 4 s
-                      TimingCase{Source::Mini21, 2.0f, 4.0f, 2.0f, 4.0f, 6},
-                      TimingCase{Source::Final00, 0, 0, -1, 8.0f, 0},   // the template: every 8 s
-                      TimingCase{Source::Final01, 0, 0, 4.0f, -1, 6},
-                      TimingCase{Source::Final02, 1.0f, 3.0f, 1.0f, 3.0f, 6}),
-    [](const auto& info) { return std::string(nameOf(info.param.source)); });
+INSTANTIATE_TEST_SUITE_P(Variants, AttackTimes,
+                         ::testing::Values(TimingCase{Source::Mini00, 0, 0, -1, -1, 0},
+                                           TimingCase{Source::Mini01, 0, 0, -1, 6.0f, 0},  // the template: every 6 s
+                                           TimingCase{Source::Mini11, 0, 0, 4.0f, -1,
+                                                      3},  // the template: 3 walls after 4 s
+                                           TimingCase{Source::Mini21, 2.0f, 4.0f, 2.0f, 4.0f, 6},
+                                           TimingCase{Source::Final00, 0, 0, -1, 8.0f, 0},  // the template: every 8 s
+                                           TimingCase{Source::Final01, 0, 0, 4.0f, -1, 6},
+                                           TimingCase{Source::Final02, 1.0f, 3.0f, 1.0f, 3.0f, 6}),
+                         [](const auto& info) { return std::string(nameOf(info.param.source)); });
 
 // ---- Volleys ------------------------------------------------------------------------------
 
 TEST_F(Bosses, AVolleyCarriesHalfTheBossesHitPointsToTheMiddleLine) {
-    EnemyUnit* b = boss(Source::Mini01, 0, {0.0f, 20.0f}, [](EnemyUnit& u) {
-        static_cast<MiniBoss&>(u).superHitTime = 1.0f;
-    });
+    EnemyUnit* b =
+        boss(Source::Mini01, 0, {0.0f, 20.0f}, [](EnemyUnit& u) { static_cast<MiniBoss&>(u).superHitTime = 1.0f; });
     b->HP = 1751;
     runUntil([&] { return !shots().empty(); }, 70);
     ASSERT_EQ(shots().size(), 3u);
@@ -299,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, WallPatterns,
                                            WallCase{3, 1, {{0, 15}, {-8, 15}, {8, 15}}}, WallCase{5, 0, kSix},
                                            WallCase{6, 1, kSix}),
                          [](const auto& info) {
-                             return "Count" + std::to_string(info.param.count) + "Side" + std::to_string(info.param.side);
+                             return "Count" + std::to_string(info.param.count) + "Side" +
+                                    std::to_string(info.param.side);
                          });
 
 TEST_F(Bosses, AWallShowsItsCracksAndBreaksAtItsLastHitPoint) {
@@ -372,7 +373,8 @@ TEST_F(Bosses, DieWithTheirOwnEffectAndTheBossDeathSound) {
         Pool* effects;
     };
     ObjectPuller& op = *ObjectPuller::current;
-    for (const Case c : {Case{Source::Mini00, &op.MiniBossDestroyPull}, Case{Source::Final01, &op.FinalBossDestroyPull}}) {
+    for (const Case c :
+         {Case{Source::Mini00, &op.MiniBossDestroyPull}, Case{Source::Final01, &op.FinalBossDestroyPull}}) {
         const int deaths = gc().BossDeath->playCount();
         const int energy = data().energy;
         EnemyUnit* b = boss(c.source, 1, {3.0f, -17.0f});

@@ -112,7 +112,9 @@ protected:
         return nullptr;
     }
 
-    int destroyEffectsShown() { return static_cast<int>(active(ObjectPuller::current->regularEnemyDestroyPull).size()); }
+    int destroyEffectsShown() {
+        return static_cast<int>(active(ObjectPuller::current->regularEnemyDestroyPull).size());
+    }
 };
 
 TEST_F(Enemy, HarmedByATileAndTwoShotsInOneStepDiesOnceAndPaysOnce) {
@@ -311,14 +313,12 @@ TEST_P(ShotLine, IsCrossedOnlyStrictlyInsideIt) {
     EXPECT_EQ(std::count(data().enemyUnits[c.side].begin(), data().enemyUnits[c.side].end(), e), c.target ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ShotLine,
-                         ::testing::Values(LineCase{"JustOutsideTheUpperLine", 0, -1, false},
-                                           LineCase{"OnTheUpperLine", 0, 0, false},
-                                           LineCase{"JustInsideTheUpperLine", 0, 1, true},
-                                           LineCase{"JustOutsideTheLowerLine", 1, -1, false},
-                                           LineCase{"OnTheLowerLine", 1, 0, false},
-                                           LineCase{"JustInsideTheLowerLine", 1, 1, true}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ShotLine,
+    ::testing::Values(LineCase{"JustOutsideTheUpperLine", 0, -1, false}, LineCase{"OnTheUpperLine", 0, 0, false},
+                      LineCase{"JustInsideTheUpperLine", 0, 1, true}, LineCase{"JustOutsideTheLowerLine", 1, -1, false},
+                      LineCase{"OnTheLowerLine", 1, 0, false}, LineCase{"JustInsideTheLowerLine", 1, 1, true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Enemy, EveryColumnEndsOnAFireTile) {
     // Wherever an enemy stops on the middle line, a fire tile is under it and takes the blow.

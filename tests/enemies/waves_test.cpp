@@ -89,7 +89,7 @@ TEST_P(WholeTable, PlaysEveryWaveInOrderAndWinsAfterTheLastBonus) {
     EXPECT_EQ(aw()->wavesCountTextText->text, std::to_string(c.counterAtStart));
     EXPECT_EQ(horn->playCount(), 0) << "the first wave comes without the horn";
 
-    int lastSide = -1;          // side of the group spawned last; unknown before the first wave
+    int lastSide = -1;  // side of the group spawned last; unknown before the first wave
     int miniBossWavesStarted = 0;
     int pauses = 0;
     for (size_t w = 0; w < plan.size(); ++w) {
@@ -124,8 +124,8 @@ TEST_P(WholeTable, PlaysEveryWaveInOrderAndWinsAfterTheLastBonus) {
                 for (const WaveRecord& r : records) sum += r[1 + level];
                 if (sum / static_cast<int>(records.size()) > 0) escorts[level] = sum / static_cast<int>(records.size());
             }
-            const std::string cls = step.kind == Step::MiniBossWave ? c.miniBossClasses[static_cast<size_t>(step.key)]
-                                                                    : c.finalBossClass;
+            const std::string cls =
+                step.kind == Step::MiniBossWave ? c.miniBossClasses[static_cast<size_t>(step.key)] : c.finalBossClass;
             const int level = step.kind == Step::MiniBossWave ? 10 : 100;
             const std::string sprite = step.kind == Step::MiniBossWave
                                            ? "10" + std::to_string(step.key) + "0" + std::to_string(c.sub)
@@ -167,7 +167,7 @@ TEST_P(WholeTable, PlaysEveryWaveInOrderAndWinsAfterTheLastBonus) {
             EXPECT_TRUE(gc().victory);
             EXPECT_EQ(gc().messagePanleText->text, "Victory!");
             EXPECT_EQ(aw()->totalWavesLeft, 0);
-            const std::vector<std::string> wins{c.sub == 0 ? "zero_SubLocation_Win"
+            const std::vector<std::string> wins{c.sub == 0   ? "zero_SubLocation_Win"
                                                 : c.sub == 1 ? "first_SubLocation_Win"
                                                              : "second_SubLocation_Win"};
             EXPECT_EQ(session->events(), wins);
@@ -190,7 +190,7 @@ TEST_P(WholeTable, PlaysEveryWaveInOrderAndWinsAfterTheLastBonus) {
         EXPECT_EQ(alerts["attackPauseAlertButtonDown"].get<bool>(), both || lastSide == 0);
 
         const float length = 12.0f - static_cast<float>(step.kind == Step::MiniBossWave ? miniBossWavesStarted - 1
-                                                                                      : miniBossWavesStarted);
+                                                                                        : miniBossWavesStarted);
         const int counter = aw()->totalWavesLeft;
         const int horns = horn->playCount();
         if (pauses++ % 4 == 1) {

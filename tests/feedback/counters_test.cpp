@@ -12,7 +12,9 @@ using enemytest::EnemyField;
 
 class Counters : public EnemyField {
 protected:
-    std::string waveLabel() { return scene().findObject("Canvas/WaveOfAll/waveOfAllText")->getComponent<TextLabel>()->text; }
+    std::string waveLabel() {
+        return scene().findObject("Canvas/WaveOfAll/waveOfAllText")->getComponent<TextLabel>()->text;
+    }
     Vec2 screenOf(const std::string& path) {
         const Vec2 c = scene().findObject(path)->getComponent<UIRect>()->rect().center();
         return c * (static_cast<float>(Screen::height()) / 2340.0f);
@@ -46,8 +48,10 @@ TEST_F(Counters, EachPowerUpButtonLightsAPipPerLevelBought) {
     for (int slot = 0; slot < 5; ++slot) {
         int lights = 0;
         for (int i = 0; i < PowerUpPips::kPips; ++i) {
-            const auto* pip = scene().findObject("Canvas/LowerPanel/powerUpButton" + std::to_string(slot) + "/Pip" +
-                                                 std::to_string(i))->getComponent<Image>();
+            const auto* pip =
+                scene()
+                    .findObject("Canvas/LowerPanel/powerUpButton" + std::to_string(slot) + "/Pip" + std::to_string(i))
+                    ->getComponent<Image>();
             lights += pip->sprite == lit;
             if (pip->sprite == lit) {
                 EXPECT_LT(i, data().playerUnitTypesOnScenePowerUpLevel[slot]) << "lit from the left";
@@ -103,12 +107,15 @@ TEST_F(Counters, NothingOfItCoversAButtonOfTheBattle) {
     hold.points = {{session->frame() + 1, mega}, {session->frame() + 40, mega}};
     session->scheduleFinger(hold);
     session->run(45);
-    std::vector<const GameObject*> ours{scene().findObject("Canvas/WaveOfAll"), bubble(),
-                                        scene().findObject("Canvas/PauseAlerts/attackPauseAlertButtonUp/WavePreview"),
-                                        scene().findObject("Canvas/PauseAlerts/attackPauseAlertButtonDown/WavePreview")};
+    std::vector<const GameObject*> ours{
+        scene().findObject("Canvas/WaveOfAll"), bubble(),
+        scene().findObject("Canvas/PauseAlerts/attackPauseAlertButtonUp/WavePreview"),
+        scene().findObject("Canvas/PauseAlerts/attackPauseAlertButtonDown/WavePreview")};
     std::vector<Button*> buttons;
     scene().findObject("Canvas")->getComponentsInChildren(buttons);
-    auto overlap = [](Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; };
+    auto overlap = [](Rect a, Rect b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
     for (const GameObject* o : ours) {
         ASSERT_NE(o, nullptr);
         ASSERT_TRUE(o->activeInHierarchy()) << o->name;

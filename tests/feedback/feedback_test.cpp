@@ -96,7 +96,8 @@ TEST_F(Feedback, ABallOrFieldFlashesItsEnemyAtOnceAndTheFireItLitFloatsUpInOrang
 
 TEST_F(Feedback, TwoHundredEnemiesHitAtOnceShowNoMoreNumbersThanThereAreLabels) {
     std::vector<EnemyUnit*> many;
-    for (int i = 0; i < 200; ++i) many.push_back(regularAt({-9.0f + static_cast<float>(i % 10) * 2.0f, 5.0f + (i / 10)}, 0, 3));
+    for (int i = 0; i < 200; ++i)
+        many.push_back(regularAt({-9.0f + static_cast<float>(i % 10) * 2.0f, 5.0f + (i / 10)}, 0, 3));
     session->step();
     long long dealt = 0;
     for (EnemyUnit* e : many) {

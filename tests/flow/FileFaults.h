@@ -29,7 +29,6 @@ inline std::string noticeOnMap(lab::Session& s) {
     return label ? label->text : "";
 }
 
-
 // Ways a file that exists can be unreadable.
 enum class Damage { TooLarge, Folder, Fifo, NoPermission, DanglingLink };
 
@@ -45,7 +44,10 @@ inline bool damage(const std::string& path, Damage d, const std::string& gone) {
     case Damage::Folder: fs::remove(path, ec); return fs::create_directory(path, ec);
     case Damage::Fifo: fs::remove(path, ec); return ::mkfifo(path.c_str(), 0644) == 0;
     case Damage::NoPermission: fs::permissions(path, fs::perms::none, ec); return !ec;
-    case Damage::DanglingLink: fs::remove(path, ec); fs::create_symlink(gone, path, ec); return !ec;
+    case Damage::DanglingLink:
+        fs::remove(path, ec);
+        fs::create_symlink(gone, path, ec);
+        return !ec;
     }
     return false;
 }
@@ -92,7 +94,8 @@ inline std::string inChild(const std::function<std::string()>& body, bool unpriv
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGALRM ? "hung" : "killed by signal " + std::to_string(WTERMSIG(status));
+    if (WIFSIGNALED(status))
+        return WTERMSIG(status) == SIGALRM ? "hung" : "killed by signal " + std::to_string(WTERMSIG(status));
     if (WEXITSTATUS(status) != 0) return "exit " + std::to_string(WEXITSTATUS(status));
     return out;
 }

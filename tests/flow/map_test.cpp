@@ -48,14 +48,16 @@ TEST_P(MapByProgress, ShowsThePlayableVillagesAndMarksTheNextOne) {
     EXPECT_TRUE(m.gameMapBackgroundMusic->isPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Map, MapByProgress,
-    ::testing::Values(ProgressCase{0, "00", {true, false, false}, 0, false}, ProgressCase{1, "01", {true, true, false}, 1, false},
-                      ProgressCase{2, "02", {true, true, true}, 2, false}, ProgressCase{3, "03", {true, true, true}, -1, true},
-                      // Values the game never writes are read as the nearest it does.
-                      ProgressCase{5, "03", {true, true, true}, -1, true}, ProgressCase{99, "03", {true, true, true}, -1, true},
-                      ProgressCase{-1, "00", {true, false, false}, 0, false}),
-    [](const auto& info) { return "progress" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Map, MapByProgress,
+                         ::testing::Values(ProgressCase{0, "00", {true, false, false}, 0, false},
+                                           ProgressCase{1, "01", {true, true, false}, 1, false},
+                                           ProgressCase{2, "02", {true, true, true}, 2, false},
+                                           ProgressCase{3, "03", {true, true, true}, -1, true},
+                                           // Values the game never writes are read as the nearest it does.
+                                           ProgressCase{5, "03", {true, true, true}, -1, true},
+                                           ProgressCase{99, "03", {true, true, true}, -1, true},
+                                           ProgressCase{-1, "00", {true, false, false}, 0, false}),
+                         [](const auto& info) { return "progress" + std::to_string(info.index); });
 
 TEST(Map, ADataFileWithTheFirstRunUnfinishedShowsNoStoryAndKeepsTheFlag) {
     DataDir dir;
@@ -131,12 +133,13 @@ TEST_P(VillageIcons, APressStartsThatBattleThroughTheLoadingScreen) {
     EXPECT_EQ(s->events(), std::vector<std::string>{c.event});
 }
 
-INSTANTIATE_TEST_SUITE_P(Map, VillageIcons,
-                         ::testing::Values(VillageCase{0, 0, "zero_SubLocation_Start"}, VillageCase{1, 1, "first_SubLocation_Start"},
-                                           VillageCase{3, 2, "second_SubLocation_Start"},
-                                           VillageCase{2, 0, "zero_SubLocation_Start"}),
-                         [](const auto& info) { return "sub" + std::to_string(info.param.sub) + "_progress" +
-                                                       std::to_string(info.param.progress); });
+INSTANTIATE_TEST_SUITE_P(
+    Map, VillageIcons,
+    ::testing::Values(VillageCase{0, 0, "zero_SubLocation_Start"}, VillageCase{1, 1, "first_SubLocation_Start"},
+                      VillageCase{3, 2, "second_SubLocation_Start"}, VillageCase{2, 0, "zero_SubLocation_Start"}),
+    [](const auto& info) {
+        return "sub" + std::to_string(info.param.sub) + "_progress" + std::to_string(info.param.progress);
+    });
 
 TEST(Map, AVillageNotYetReachedCannotBePressed) {
     DataDir dir;

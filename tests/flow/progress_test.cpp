@@ -72,7 +72,8 @@ TEST_P(LeavingABattle, SavesTheProgressThatTheOutcomeGives) {
 
 INSTANTIATE_TEST_SUITE_P(Progress, LeavingABattle,
                          ::testing::Values(LeaveCase{0, 0, true, 1}, LeaveCase{1, 1, true, 2}, LeaveCase{2, 2, true, 3},
-                                           LeaveCase{2, 0, true, 2}, LeaveCase{1, 1, false, 1}, LeaveCase{0, 0, false, 0}),
+                                           LeaveCase{2, 0, true, 2}, LeaveCase{1, 1, false, 1},
+                                           LeaveCase{0, 0, false, 0}),
                          [](const auto& info) {
                              const LeaveCase& c = info.param;
                              return "progress" + std::to_string(c.progress) + "_sub" + std::to_string(c.sub) +
@@ -146,10 +147,8 @@ TEST_P(Quitting, WritesBothFilesAndReportsTheScene) {
     EXPECT_EQ(records(dir.pref()), std::vector<std::string>{"language 2"});
     const auto events = s->events();
     std::vector<std::string> quitEvents(events.begin() + static_cast<long>(eventsBefore), events.end());
-    if (GetParam().event)
-        EXPECT_EQ(quitEvents, std::vector<std::string>{GetParam().event});
-    else
-        EXPECT_TRUE(quitEvents.empty());
+    if (GetParam().event) EXPECT_EQ(quitEvents, std::vector<std::string>{GetParam().event});
+    else EXPECT_TRUE(quitEvents.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, Quitting,

@@ -65,8 +65,8 @@ TEST_P(UnreadableFiles, AreLeftAloneOnQuitWhileTheGamePlaysOnAndSaysSoOnceInTheP
     EXPECT_EQ(whatIsAt(path), before);
     const int language = c.dataFile ? 1 : 0;  // an unreadable preference file leaves English
     const int progress = c.dataFile ? 0 : 2;  // an unreadable data file leaves the values of a start
-    EXPECT_EQ(seen, std::string(kUnreadable[language]) + "|" + std::to_string(progress) + "|" + std::to_string(language) +
-                        "|map");
+    EXPECT_EQ(seen, std::string(kUnreadable[language]) + "|" + std::to_string(progress) + "|" +
+                        std::to_string(language) + "|map");
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveFaults, UnreadableFiles,
@@ -236,7 +236,8 @@ TEST(SaveFaults, WithoutADataFolderTheProgramWritesNothingWhereItWasStarted) {
         app.scenes().applyPendingLoad();
         for (int i = 0; i < 3; ++i) app.runFrame();
         std::string notice;
-        if (GameObject* p = app.scenes().activeScene()->findObject("saveNoticeCanvas/saveNotice"); p && p->activeInHierarchy())
+        if (GameObject* p = app.scenes().activeScene()->findObject("saveNoticeCanvas/saveNotice");
+            p && p->activeInHierarchy())
             notice = p->find("saveNoticeText")->getComponent<TextLabel>()->text;
         // The story's end saves and starts the tutorial; quitting there saves the preferences.
         app.quit();

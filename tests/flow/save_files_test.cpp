@@ -56,8 +56,9 @@ TEST_F(SaveFiles, WritingGivesOneScrambledRecordPerLineInTheirOrder) {
     GameParams::language = 1;
     ASSERT_TRUE(save.saveGameData());
     ASSERT_TRUE(save.savePlayerPrefs());
-    EXPECT_EQ(readRaw(dir.data()), scramble("achievedLocationStatic -4") + "\n" + scramble("achievedSubLocationStatic 2") +
-                                       "\n" + scramble("firstEverLoadIsDone True") + "\n");
+    EXPECT_EQ(readRaw(dir.data()), scramble("achievedLocationStatic -4") + "\n" +
+                                       scramble("achievedSubLocationStatic 2") + "\n" +
+                                       scramble("firstEverLoadIsDone True") + "\n");
     EXPECT_EQ(readRaw(dir.pref()), scramble("language 1") + "\n");
     GameParams::firstEverLoadIsDone = false;
     ASSERT_TRUE(save.saveGameData());
@@ -99,7 +100,8 @@ std::string rec(const std::string& plain) { return scramble(plain) + "\n"; }
 std::string big(size_t n, char c) { return std::string(n, c); }
 
 std::vector<DataCase> dataCases() {
-    const std::string full = rec("achievedLocationStatic 0") + rec("achievedSubLocationStatic 3") + rec("firstEverLoadIsDone False");
+    const std::string full =
+        rec("achievedLocationStatic 0") + rec("achievedSubLocationStatic 3") + rec("firstEverLoadIsDone False");
     std::string binary;
     for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>((i * 131 + 17) % 256));
     return {
@@ -107,38 +109,44 @@ std::vector<DataCase> dataCases() {
         {"blankLines", "\n   \n\t\r\n\n", 7, 8, true},
         {"whole", full, 0, 3, false},
         {"noFinalLineEnd", full.substr(0, full.size() - 1), 0, 3, false},
-        {"crLineEnds", scramble("achievedLocationStatic 1") + "\r" + scramble("achievedSubLocationStatic 2") + "\r", 0, 2, true},
-        {"crLfLineEnds", scramble("achievedLocationStatic 1") + "\r\n" + scramble("firstEverLoadIsDone false") + "\r\n", 0, 8,
-         false},
+        {"crLineEnds", scramble("achievedLocationStatic 1") + "\r" + scramble("achievedSubLocationStatic 2") + "\r", 0,
+         2, true},
+        {"crLfLineEnds", scramble("achievedLocationStatic 1") + "\r\n" + scramble("firstEverLoadIsDone false") + "\r\n",
+         0, 8, false},
         {"cutInsideTheSecondKey", rec("achievedLocationStatic 2") + scramble("achievedSubLoc"), 0, 8, true},
         {"cutAfterAKey", rec("achievedLocationStatic 2") + scramble("achievedSubLocationStatic"), 0, 8, true},
         {"repeatedTakesTheLast", rec("achievedSubLocationStatic 1") + rec("achievedSubLocationStatic 2"), 7, 2, true},
         {"lastRepeatUnparsable", rec("achievedSubLocationStatic 1") + rec("achievedSubLocationStatic one"), 7, 8, true},
-        {"unknownRecordsIgnored", rec("gold 900") + rec("achievedLocationStatic 1") + rec("achievedlocationstatic 5"), 0, 8, true},
+        {"unknownRecordsIgnored", rec("gold 900") + rec("achievedLocationStatic 1") + rec("achievedlocationstatic 5"),
+         0, 8, true},
         {"plainTextIsNotARecord", "achievedLocationStatic 1\nfirstEverLoadIsDone False\n", 7, 8, true},
-        {"otherMask", scramble("achievedLocationStatic 1", 0x2A) + "\n" + scramble("firstEverLoadIsDone False", 0x2A) + "\n", 7,
-         8, true},
-        {"unparsableInts", rec("achievedLocationStatic 1.5") + rec("achievedSubLocationStatic 99999999999"), 7, 8, true},
+        {"otherMask",
+         scramble("achievedLocationStatic 1", 0x2A) + "\n" + scramble("firstEverLoadIsDone False", 0x2A) + "\n", 7, 8,
+         true},
+        {"unparsableInts", rec("achievedLocationStatic 1.5") + rec("achievedSubLocationStatic 99999999999"), 7, 8,
+         true},
         {"emptyValue", rec("achievedLocationStatic ") + rec("achievedSubLocationStatic 0x10"), 7, 8, true},
         {"twoNumbers", rec("achievedLocationStatic 1 2"), 7, 8, true},
         // Values that parse are brought into the range of the content: one location, three villages.
         {"whiteSpaceAndSigns", rec("achievedLocationStatic  12 ") + rec("achievedSubLocationStatic -3"), 0, 0, true},
         {"plusSign", rec("achievedSubLocationStatic +2"), 7, 2, true},
         {"beyondTheLastVillage", rec("achievedSubLocationStatic +4"), 7, 3, true},
-        {"intLimits", rec("achievedLocationStatic -2147483648") + rec("achievedSubLocationStatic 2147483648"), 0, 8, true},
+        {"intLimits", rec("achievedLocationStatic -2147483648") + rec("achievedSubLocationStatic 2147483648"), 0, 8,
+         true},
         {"boolAnyCase", rec("firstEverLoadIsDone FALSE"), 7, 8, false},
         {"boolNotABool", rec("firstEverLoadIsDone 0"), 7, 8, true},
         {"keyAfterLeadingSpaces", rec("   achievedLocationStatic 4"), 7, 8, true},
         {"binary", binary, 7, 8, true},
         {"binaryThenRecord", binary + "\n" + rec("achievedSubLocationStatic 1"), 7, 1, true},
-        {"badUtf8Value", rec("achievedSubLocationStatic 1") + scramble("achievedLocationStatic ") + "\xC3\x28\xFF\n", 7, 1, true},
+        {"badUtf8Value", rec("achievedSubLocationStatic 1") + scramble("achievedLocationStatic ") + "\xC3\x28\xFF\n", 7,
+         1, true},
         // A file beyond the read cap is not read at all (and never written over, see save_faults).
         {"enormousAfterTheRecords", full + big(3 << 20, 'q'), 7, 8, true},
         {"enormousBeforeTheRecords", big(3 << 20, 'q') + "\n" + full, 7, 8, true},
         {"enormousLines", big(200000, '\n') + full, 0, 3, false},
         {"byteOrderMark", "\xEF\xBB\xBF" + full, 0, 3, false},
-        {"byteOrderMarkOnlyAtTheStart", rec("achievedLocationStatic 0") + "\xEF\xBB\xBF" + rec("achievedSubLocationStatic 1"), 0,
-         8, true},
+        {"byteOrderMarkOnlyAtTheStart",
+         rec("achievedLocationStatic 0") + "\xEF\xBB\xBF" + rec("achievedSubLocationStatic 1"), 0, 8, true},
     };
 }
 
@@ -174,11 +182,11 @@ TEST_F(SaveFiles, ThePreferenceFileGivesAnyLanguageThatParsesWithinTheThree) {
         int language;
     };
     // Out of 0..2 a value is brought into it: 7 stays Spanish, -1 becomes English.
-    for (const PrefCase& c : {PrefCase{rec("language 1"), 1}, PrefCase{rec("language 7"), 2}, PrefCase{rec("language -1"), 0},
-                              PrefCase{"\xEF\xBB\xBF" + rec("language 1"), 1},
-                              PrefCase{rec("language Spanish"), 5}, PrefCase{rec("language"), 5}, PrefCase{"", 5},
-                              PrefCase{rec("language 2") + rec("language 0"), 0},
-                              PrefCase{scramble("language 1", 0x1E) + "\n", 5}}) {
+    for (const PrefCase& c :
+         {PrefCase{rec("language 1"), 1}, PrefCase{rec("language 7"), 2}, PrefCase{rec("language -1"), 0},
+          PrefCase{"\xEF\xBB\xBF" + rec("language 1"), 1}, PrefCase{rec("language Spanish"), 5},
+          PrefCase{rec("language"), 5}, PrefCase{"", 5}, PrefCase{rec("language 2") + rec("language 0"), 0},
+          PrefCase{scramble("language 1", 0x1E) + "\n", 5}}) {
         writeRaw(dir.pref(), c.bytes);
         GameParams::language = 5;
         save.LoadPrefsFromFile();

@@ -67,8 +67,8 @@ TEST_F(Story, EachPressCrossFadesToTheNextPictureAndLine) {
     const char* l11 = "The King of Orvel asked for help from the hero defenders";
     const char* l12 = "You are the leader of heroes the only one how can save the Realm";
     const char* l13 = "People and The King believe in you! Good luck!";
-    const std::vector<StepCase> steps{{1, "2", l0},   {2, "3", l1},   {3, "4", l2},   {4, "5", l2},   {5, "6", l4},
-                                      {6, "7", l4},   {7, "8", l6},   {8, "9", l7},   {9, "10", l7},  {10, "11", l7},
+    const std::vector<StepCase> steps{{1, "2", l0},   {2, "3", l1},    {3, "4", l2},    {4, "5", l2},   {5, "6", l4},
+                                      {6, "7", l4},   {7, "8", l6},    {8, "9", l7},    {9, "10", l7},  {10, "11", l7},
                                       {11, "12", l7}, {12, "13", l11}, {13, "13", l12}, {14, "13", l13}};
     for (const StepCase& c : steps) {
         pressAndWait();
@@ -154,7 +154,7 @@ TEST_F(Story, TheFifteenthPressStartsTheTutorialBattleThroughTheLoadingScreen) {
     EXPECT_TRUE(GameParams::firstEverLoadIsDone);
     EXPECT_TRUE(GameParams::isTutor);
     EXPECT_EQ(records(dir.data()), (std::vector<std::string>{"achievedLocationStatic 0", "achievedSubLocationStatic 0",
-                                                              "firstEverLoadIsDone True"}));
+                                                             "firstEverLoadIsDone True"}));
     std::vector<int> passed;
     ASSERT_TRUE(runUntilScene(*s, scenes::kBattle, &passed));
     EXPECT_EQ(passed, (std::vector<int>{scenes::kLoading, scenes::kBattle}));

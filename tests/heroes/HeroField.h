@@ -69,7 +69,8 @@ protected:
         body->type = RigidBody2D::Type::Dynamic;
         t->addComponent<BoxCollider2D>()->size = {2.0f, 2.0f};
         auto* enemy = t->addComponent<RegularEnemy>();
-        for (int i = 0; i < 3; ++i) enemy->effectsOnEnemy.push_back(t->addChild("Effect")->addComponent<ParticleEffect>());
+        for (int i = 0; i < 3; ++i)
+            enemy->effectsOnEnemy.push_back(t->addChild("Effect")->addComponent<ParticleEffect>());
         return t;
     }
 
@@ -145,7 +146,9 @@ protected:
     std::vector<GameObject*> shotsOf(int heroType) const {
         return active(ObjectPuller::current->GetPlayerShotPullList(heroType));
     }
-    std::vector<GameObject*> superObjects(int index) const { return active(ObjectPuller::current->GetSuperShot(index)); }
+    std::vector<GameObject*> superObjects(int index) const {
+        return active(ObjectPuller::current->GetSuperShot(index));
+    }
 
     static Vec2 velocityOf(const GameObject* o) { return o->getComponent<RigidBody2D>()->velocity(); }
 

@@ -118,7 +118,7 @@ struct VolleyCase {
     std::vector<float> offsets;  // by shot index
     bool turned;
     float speed;
-    bool shortRange;             // ShotOfTen
+    bool shortRange;  // ShotOfTen
 };
 std::ostream& operator<<(std::ostream& os, const VolleyCase& c) { return os << c.name; }
 
@@ -173,8 +173,9 @@ TEST_F(HeroField, WizardTalentSetsTheVolleySizeAndEveryActivationResetsIt) {
     PlayerUnit* wizard = heroAt(1, {0.0f, 4.5f});
     EXPECT_EQ(wizard->simpleShotsCount, 3.0f);
     enemyAt({0.0f, 15.0f}, 0);
-    const std::vector<std::pair<int, std::vector<float>>> talents{
-        {1, {0.0f, 14.0f, -14.0f, -7.0f}}, {2, {0.0f, 14.0f, -14.0f, -7.0f, 7.0f}}, {7, {0.0f, 14.0f, -14.0f, -7.0f, 7.0f}}};
+    const std::vector<std::pair<int, std::vector<float>>> talents{{1, {0.0f, 14.0f, -14.0f, -7.0f}},
+                                                                  {2, {0.0f, 14.0f, -14.0f, -7.0f, 7.0f}},
+                                                                  {7, {0.0f, 14.0f, -14.0f, -7.0f, 7.0f}}};
     for (const auto& [talent, offsets] : talents) {
         wizard->setUnitTalentLevel(talent);
         attackNow(wizard);

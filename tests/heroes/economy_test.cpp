@@ -113,8 +113,7 @@ TEST_F(HeroField, PowerUpsCostDoublingAmountsUpToMaxAndStrengthenEveryHeroOfTheT
     PlayerUnit* other = heroAt(0, {-4.0f, 4.5f});
     gc().incrementEnergy(5000);
 
-    const float P[5][5] = {{1.0f, 1.24f, 1.5075f, 1.7967f, 2.0994f},
-                           {1.24f, 1.5376f, 1.8692f, 2.2279f, 2.6032f}};
+    const float P[5][5] = {{1.0f, 1.24f, 1.5075f, 1.7967f, 2.0994f}, {1.24f, 1.5376f, 1.8692f, 2.2279f, 2.6032f}};
     const int costs[] = {100, 200, 400, 800};
     const char* nextLabels[] = {"200", "400", "800", "Max"};
     for (int n = 0; n < 4; ++n) {
@@ -198,17 +197,16 @@ TEST_P(Charging, EachFullSliderReadiesOneAttackAndTheNextNeedsAHundredMore) {
     EXPECT_FLOAT_EQ(st["bonusFillSlider"]["maxValue"].get<float>(), c.maxValue);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gains, Charging,
-    ::testing::Values(ChargeCase{"OneBigGainReadiesOnlyOne", {250}, 1, 0.0f, 200.0f},
-                      ChargeCase{"JustShort", {99}, 0, 99.0f, 100.0f},
-                      ChargeCase{"Exactly", {100}, 1, 0.0f, 200.0f},
-                      ChargeCase{"ExcessIsDropped", {60, 60}, 1, 0.0f, 200.0f},
-                      ChargeCase{"SecondNeedsTwoHundred", {100, 199}, 1, 199.0f, 200.0f},
-                      ChargeCase{"ThreeCharges", {100, 200, 300}, 3, 0.0f, 400.0f},
-                      ChargeCase{"AHugeGainStillOne", {5000}, 1, 0.0f, 200.0f},
-                      ChargeCase{"SliderStopsAtItsMaximum", {150, 150, 150}, 2, 0.0f, 300.0f}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Gains, Charging,
+                         ::testing::Values(ChargeCase{"OneBigGainReadiesOnlyOne", {250}, 1, 0.0f, 200.0f},
+                                           ChargeCase{"JustShort", {99}, 0, 99.0f, 100.0f},
+                                           ChargeCase{"Exactly", {100}, 1, 0.0f, 200.0f},
+                                           ChargeCase{"ExcessIsDropped", {60, 60}, 1, 0.0f, 200.0f},
+                                           ChargeCase{"SecondNeedsTwoHundred", {100, 199}, 1, 199.0f, 200.0f},
+                                           ChargeCase{"ThreeCharges", {100, 200, 300}, 3, 0.0f, 400.0f},
+                                           ChargeCase{"AHugeGainStillOne", {5000}, 1, 0.0f, 200.0f},
+                                           ChargeCase{"SliderStopsAtItsMaximum", {150, 150, 150}, 2, 0.0f, 300.0f}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(HeroField, AnEnemyKilledByAHeroPaysItsEnergyAndCharges) {
     PlayerUnit* hero = heroAt(27, {0.0f, 4.5f});

@@ -57,7 +57,8 @@ TEST_P(FieldAhead, LiesTenUnitsAheadForTheSuperHitTimeWhetherOrNotEnemiesAreNear
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, FieldAhead,
-                         ::testing::Values(FieldCase{"FireField", 1, 0, 0, true}, FieldCase{"FrostField", 2, 1, 1, false},
+                         ::testing::Values(FieldCase{"FireField", 1, 0, 0, true},
+                                           FieldCase{"FrostField", 2, 1, 1, false},
                                            FieldCase{"SpikePit", 15, 4, 2, false}),
                          [](const auto& info) { return info.param.name; });
 
@@ -382,15 +383,14 @@ TEST_P(CastleRepair, MendsTheTilesOfItsSideInBuildOrderAndDropsWhatIsLeft) {
     EXPECT_EQ(gc().towerPut->playCount(), sounds + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, CastleRepair,
-    ::testing::Values(RepairCase{"OneTileThreeOfFive", 0, {5, 3, 5}, {5, 5, 5}},
-                      RepairCase{"TwoTilesFourOfFive", 0, {4, 4, 5}, {5, 5, 5}},
-                      RepairCase{"OnePointDropped", 0, {5, 5, 4}, {5, 5, 5}},
-                      RepairCase{"NotEnoughForTheFirst", 0, {1, 1, 5}, {3, 1, 5}},
-                      RepairCase{"MergeLevelAddsOne", 1, {3, 4, 5}, {5, 5, 5}},
-                      RepairCase{"AllWhole", 2, {5, 5, 5}, {5, 5, 5}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Amounts, CastleRepair,
+                         ::testing::Values(RepairCase{"OneTileThreeOfFive", 0, {5, 3, 5}, {5, 5, 5}},
+                                           RepairCase{"TwoTilesFourOfFive", 0, {4, 4, 5}, {5, 5, 5}},
+                                           RepairCase{"OnePointDropped", 0, {5, 5, 4}, {5, 5, 5}},
+                                           RepairCase{"NotEnoughForTheFirst", 0, {1, 1, 5}, {3, 1, 5}},
+                                           RepairCase{"MergeLevelAddsOne", 1, {3, 4, 5}, {5, 5, 5}},
+                                           RepairCase{"AllWhole", 2, {5, 5, 5}, {5, 5, 5}}),
+                         [](const auto& info) { return info.param.name; });
 
 // ---- The mega attack picks its heroes ---------------------------------------------------------
 

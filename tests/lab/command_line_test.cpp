@@ -69,7 +69,7 @@ Outcome runLab(const std::vector<std::string>& args) {
 struct BadLine {
     const char* name;
     std::vector<std::string> args;
-    const char* says;  // part of the message
+    const char* says;          // part of the message
     bool reportFirst = false;  // a run that did its work and then failed to save what was asked
 };
 
@@ -91,7 +91,7 @@ TEST_P(BadCommandLine, IsRefusedWithAShortMessageAndAFailingExitCode) {
 }
 
 const std::string kHuge = "99999999999999999999";  // past every integer type
-const std::string kVeryLong(400, '9');              // past every floating type too
+const std::string kVeryLong(400, '9');             // past every floating type too
 
 INSTANTIATE_TEST_SUITE_P(
     Lab, BadCommandLine,
@@ -113,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"FramesNoIntegerHolds", {"--frames", kVeryLong}, "--frames"},
         BadLine{"SubFarOutOfRange", {"--sub", "1e300"}, "--sub"},
         BadLine{"LanguageNotANumber", {"--language", "nan"}, "--language"},
-        BadLine{"SpeedFour", {"--speed", "4"}, "--speed"},
-        BadLine{"SpeedZero", {"--speed", "0"}, "--speed"},
+        BadLine{"SpeedFour", {"--speed", "4"}, "--speed"}, BadLine{"SpeedZero", {"--speed", "0"}, "--speed"},
         BadLine{"MusicVolumePastAHundred", {"--music-volume", "101"}, "--music-volume"},
         BadLine{"EffectsVolumeNegative", {"--effects-volume", "-1"}, "--effects-volume"},
         BadLine{"KeyUnknown", {"--frames", "2", "--key", "enter@1"}, "--key"},
@@ -133,9 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"PlayTracingBeyondAnyBattle", {"play", "--trace", "1e30"}, "--trace"},
         BadLine{"PlayEmptyScreenshotName", {"play", "--screenshot", ""}, "--screenshot"},
         BadLine{"PlayScreenshotOfABattleCutOffBeforeItsEnd",
-                {"play", "--max-minutes", "0.01", "--screenshot", "@FILE.png"}, "cut off", true},
+                {"play", "--max-minutes", "0.01", "--screenshot", "@FILE.png"},
+                "cut off",
+                true},
         BadLine{"PlayScreenshotThatCannotBeWritten",
-                {"play", "--bot", "idle", "--screenshot", "@FILE/below/end.png"}, "could not be written", true},
+                {"play", "--bot", "idle", "--screenshot", "@FILE/below/end.png"},
+                "could not be written",
+                true},
         BadLine{"PlayNoSeeds", {"play", "--seeds", "0"}, "--seeds"},
         BadLine{"PlayNegativeSeed", {"play", "--seed", "-1"}, "--seed"},
         BadLine{"SoakNoBattles", {"soak", "--battles", "0"}, "--battles"},
@@ -147,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LabCommandLine, ValuesAtTheEdgesStillRun) {
     for (const std::vector<std::string>& args : {
              std::vector<std::string>{"--seed", "18446744073709551615", "--frames", "1"},
-             std::vector<std::string>{"--frames", "2", "--press", "poweUpUnits:2@0", "--tap", "world:0,1@1",
-                                      "--drag", "-100000,100000@2;5.5,6@9"},
+             std::vector<std::string>{"--frames", "2", "--press", "poweUpUnits:2@0", "--tap", "world:0,1@1", "--drag",
+                                      "-100000,100000@2;5.5,6@9"},
              std::vector<std::string>{"play", "--max-minutes", "0.01", "--trace", "0"},
              std::vector<std::string>{"--frames", "3", "--speed", "3", "--key", "escape@3", "--focus-loss", "1",
                                       "--music-volume", "0", "--effects-volume", "100"},

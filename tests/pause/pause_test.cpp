@@ -112,12 +112,13 @@ TEST(Pause, TheButtonsInTheTopBarCoverNothingOfTheBattlesOwn) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };
     const Rect mine[] = {rectOf("Canvas/pauseButton"), rectOf("Canvas/speedButton")};
-    for (const char* theirs : {"Canvas/WavesLeft", "Canvas/DifficultyBadge", "Canvas/MegaAttack/Frame",
-                               "Canvas/MegaAttack/bonusHitButton", "Canvas/MegaAttack/bonusFillSlider",
-                               "Canvas/MegaAttack/ReadyPlate"})
+    for (const char* theirs :
+         {"Canvas/WavesLeft", "Canvas/DifficultyBadge", "Canvas/MegaAttack/Frame", "Canvas/MegaAttack/bonusHitButton",
+          "Canvas/MegaAttack/bonusFillSlider", "Canvas/MegaAttack/ReadyPlate"})
         for (const Rect& r : mine) EXPECT_FALSE(overlap(r, rectOf(theirs))) << theirs;
     GameObject* alert = s.scene()->findObject("AttackWaves")->getComponent<AttackWaves>()->attackPauseAlertButtonUp;
-    for (const Rect& r : mine) EXPECT_FALSE(overlap(r, alert->getComponent<UIRect>()->rect())) << "the upper wave alert";
+    for (const Rect& r : mine)
+        EXPECT_FALSE(overlap(r, alert->getComponent<UIRect>()->rect())) << "the upper wave alert";
     for (const Rect& r : mine) {
         EXPECT_GE(r.x, 0.0f);
         EXPECT_LE(r.y + r.h, 2340.0f);
@@ -185,8 +186,12 @@ TEST_P(Controls, LeaveTheBattleAsAPlayerExpects) {
     for (const std::string& step : c.steps) {
         const std::string what = step.substr(step.find(':') + 1);
         if (step.rfind("key:", 0) == 0) {
-            const Key k = what == "space" ? Key::Space : what == "p" ? Key::P : what == "escape" ? Key::Escape
-                        : what == "1"     ? Key::Digit1 : what == "2" ? Key::Digit2 : Key::Digit3;
+            const Key k = what == "space"    ? Key::Space
+                          : what == "p"      ? Key::P
+                          : what == "escape" ? Key::Escape
+                          : what == "1"      ? Key::Digit1
+                          : what == "2"      ? Key::Digit2
+                                             : Key::Digit3;
             s.scheduleKey(k);
             s.run(1);
         } else {
@@ -204,23 +209,39 @@ TEST_P(Controls, LeaveTheBattleAsAPlayerExpects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pause, Controls,
-    ::testing::Values(
-        Control{"SpacePauses", {"key:space"}, true, true, false, 1},
-        Control{"SpaceAgainResumes", {"key:space", "key:space"}, false, false, false, 1},
-        Control{"PPausesAndSpaceResumes", {"key:p", "key:space"}, false, false, false, 1},
-        Control{"EscapeOpensThePanel", {"key:escape"}, true, true, false, 1},
-        Control{"EscapeClosesIt", {"key:escape", "key:escape"}, false, false, false, 1},
-        Control{"EscapeLeavesTheSettingsForThePausePanel", {"press:pauseButton", "press:settingsButton", "key:escape"},
-                true, true, false, 1},
-        Control{"BackDoesTheSame", {"press:pauseButton", "press:settingsButton", "press:settingsBackButton"}, true,
-                true, false, 1},
-        Control{"ResumeFromTheSettingsClosesEverything", {"press:pauseButton", "press:settingsButton", "key:space"},
-                false, false, false, 1},
-        Control{"TheSpeedButtonCycles", {"press:speedButton", "press:speedButton"}, false, false, false, 3},
-        Control{"AndComesBackToOne", {"press:speedButton", "press:speedButton", "press:speedButton"}, false, false,
-                false, 1},
-        Control{"DigitsSetTheSpeed", {"key:3", "key:2"}, false, false, false, 2},
-        Control{"EvenWhilePaused", {"key:space", "key:3"}, true, true, false, 3}),
+    ::testing::Values(Control{"SpacePauses", {"key:space"}, true, true, false, 1},
+                      Control{"SpaceAgainResumes", {"key:space", "key:space"}, false, false, false, 1},
+                      Control{"PPausesAndSpaceResumes", {"key:p", "key:space"}, false, false, false, 1},
+                      Control{"EscapeOpensThePanel", {"key:escape"}, true, true, false, 1},
+                      Control{"EscapeClosesIt", {"key:escape", "key:escape"}, false, false, false, 1},
+                      Control{"EscapeLeavesTheSettingsForThePausePanel",
+                              {"press:pauseButton", "press:settingsButton", "key:escape"},
+                              true,
+                              true,
+                              false,
+                              1},
+                      Control{"BackDoesTheSame",
+                              {"press:pauseButton", "press:settingsButton", "press:settingsBackButton"},
+                              true,
+                              true,
+                              false,
+                              1},
+                      Control{"ResumeFromTheSettingsClosesEverything",
+                              {"press:pauseButton", "press:settingsButton", "key:space"},
+                              false,
+                              false,
+                              false,
+                              1},
+                      Control{
+                          "TheSpeedButtonCycles", {"press:speedButton", "press:speedButton"}, false, false, false, 3},
+                      Control{"AndComesBackToOne",
+                              {"press:speedButton", "press:speedButton", "press:speedButton"},
+                              false,
+                              false,
+                              false,
+                              1},
+                      Control{"DigitsSetTheSpeed", {"key:3", "key:2"}, false, false, false, 2},
+                      Control{"EvenWhilePaused", {"key:space", "key:3"}, true, true, false, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Speed : public ::testing::TestWithParam<int> {};
@@ -246,9 +267,9 @@ TEST_P(Speed, TheSamePressesAtTheSameGameTimesGiveTheSameBattle) {
     const int k = GetParam();
     // Drawn frames at x k; the same game time is k times as many frames at x1.
     const std::vector<std::pair<int, std::string>> presses = {
-        {20, "addUnitButton"},      {40, "addUnitButton"},   {60, "addCastleTileButton"}, {80, "addUnitButton"},
-        {300, "poweUpUnits:1"},     {450, "addUnitButton"},  {600, "interruptAttackWavePause"},
-        {700, "bonusHitButton"},    {800, "addUnitButton"},  {1000, "poweUpUnits:3"}};
+        {20, "addUnitButton"},  {40, "addUnitButton"},  {60, "addCastleTileButton"},       {80, "addUnitButton"},
+        {300, "poweUpUnits:1"}, {450, "addUnitButton"}, {600, "interruptAttackWavePause"}, {700, "bonusHitButton"},
+        {800, "addUnitButton"}, {1000, "poweUpUnits:3"}};
     auto play = [&](int speed, int factor) {
         lab::Session s(battle(0, 21, speed));
         for (const auto& [frame, name] : presses) s.schedulePress(name, frame * factor);
@@ -333,8 +354,10 @@ TEST(Pause, ALanguageChosenInTheBattleSaysItsMessagesAgainInIt) {
     ASSERT_EQ(GameController::instance->tutorMessageText->text, "Summon heroes!");
     ASSERT_TRUE(s.press("pauseButton"));
     ASSERT_TRUE(s.press("settingsButton"));
-    s.scene()->findObject("settingsCanvas/settingsPanel/SettingsFrame/Rows/languageRow/settingsLanguageDropdown")
-        ->getComponent<Dropdown>()->choose(1);
+    s.scene()
+        ->findObject("settingsCanvas/settingsPanel/SettingsFrame/Rows/languageRow/settingsLanguageDropdown")
+        ->getComponent<Dropdown>()
+        ->choose(1);
     EXPECT_EQ(GameParams::language, 1);
     EXPECT_EQ(GameController::instance->tutorMessageText->text, "Призови героев!");
     EXPECT_EQ(pc().titleText->text, "Пауза");
@@ -381,7 +404,7 @@ TEST(Pause, TheTutorialMayBePausedAndSpedUpWithoutDisturbingItsScript) {
             s.run(45);
             s.press("resumeButton");
         }
-        if (g == 600) s.press("speedButton");  // x2
+        if (g == 600) s.press("speedButton");   // x2
         if (g == 1200) s.press("speedButton");  // x3
         if (g == 2400) s.press("speedButton");  // x1
     });

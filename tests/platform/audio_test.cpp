@@ -122,14 +122,14 @@ TEST_F(AudioTest, ThePlayersVolumesReachTheMixerAtOnceEachForItsKind) {
     audio::setVolumes(0.25f, 0.5f);  // sounds already playing follow at once
     EXPECT_EQ(source->mixerVolume(), 32);
     EXPECT_EQ(music->mixerVolume(), 26);
-    music->setVolume(0.4f);          // a cross-fade changes a playing sound too
+    music->setVolume(0.4f);  // a cross-fade changes a playing sound too
     EXPECT_EQ(music->mixerVolume(), 13);
-    audio::setVolumes(0.0f, 2.0f);   // clamped to 0..1
+    audio::setVolumes(0.0f, 2.0f);  // clamped to 0..1
     EXPECT_EQ(music->mixerVolume(), 0);
     EXPECT_EQ(source->mixerVolume(), 64);
     source->stop();
     EXPECT_EQ(source->mixerVolume(), -1);
-    source->play();                  // a sound started later plays at the player's volume
+    source->play();  // a sound started later plays at the player's volume
     EXPECT_EQ(source->mixerVolume(), 64);
 }
 

@@ -103,9 +103,7 @@ TEST_F(FilesTest, AWriteThatCannotBeFlushedReportsFailureAndKeepsThePreviousFile
 TEST_F(FilesTest, ReadingMissingOrOddFilesGivesWhatIsThere) {
     EXPECT_TRUE(files::readAllLines(path("missing")).empty());
     EXPECT_FALSE(files::exists(path("missing")));
-    {
-        std::ofstream(path("crlf"), std::ios::binary) << "a 1\r\nb 2\r\nno end";
-    }
+    { std::ofstream(path("crlf"), std::ios::binary) << "a 1\r\nb 2\r\nno end"; }
     EXPECT_EQ(files::readAllLines(path("crlf")), (std::vector<std::string>{"a 1", "b 2", "no end"}));
     EXPECT_TRUE(files::exists(path("crlf")));
     EXPECT_FALSE(files::writeAllLines(path("no/such/folder/x"), {"x"}));
@@ -146,10 +144,11 @@ TEST_F(FilesTest, AReadTellsMissingReadAndUnreadableWithoutBlockingOrFollowingLi
         size_t lines;
     };
     using S = files::ReadStatus;
-    for (const Case& c : {Case{"small", S::Read, 2}, Case{"at the cap", S::Read, 1}, Case{"empty", S::Read, 0},
-                          Case{"missing", S::Missing, 0}, Case{"small/under a file", S::Missing, 0},
-                          Case{"past the cap", S::Unreadable, 0}, Case{"folder", S::Unreadable, 0},
-                          Case{"fifo", S::Unreadable, 0}, Case{"link", S::Unreadable, 0}, Case{"dangling", S::Unreadable, 0}}) {
+    for (const Case& c :
+         {Case{"small", S::Read, 2}, Case{"at the cap", S::Read, 1}, Case{"empty", S::Read, 0},
+          Case{"missing", S::Missing, 0}, Case{"small/under a file", S::Missing, 0},
+          Case{"past the cap", S::Unreadable, 0}, Case{"folder", S::Unreadable, 0}, Case{"fifo", S::Unreadable, 0},
+          Case{"link", S::Unreadable, 0}, Case{"dangling", S::Unreadable, 0}}) {
         const files::ReadResult r = files::readTextFile(path(c.name));
         EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_EQ(r.lines.size(), c.lines) << c.name;
@@ -224,8 +223,12 @@ TEST_F(FilesTest, TheFolderLockIsHeldByOneAtATimeAndADeadHolderBlocksNobody) {
 }
 
 TEST_F(FilesTest, ALeadingByteOrderMarkIsSkippedOnceAndOnlyAtTheStart) {
-    std::ofstream(path("bom"), std::ios::binary) << "\xEF\xBB\xBF" << "a 1\n\xEF\xBB\xBF" << "b 2\n";
-    EXPECT_EQ(files::readAllLines(path("bom")), (std::vector<std::string>{"a 1", "\xEF\xBB\xBF" "b 2"}));
+    std::ofstream(path("bom"), std::ios::binary) << "\xEF\xBB\xBF"
+                                                 << "a 1\n\xEF\xBB\xBF"
+                                                 << "b 2\n";
+    EXPECT_EQ(files::readAllLines(path("bom")), (std::vector<std::string>{"a 1",
+                                                                          "\xEF\xBB\xBF"
+                                                                          "b 2"}));
     std::ofstream(path("bom only"), std::ios::binary) << "\xEF\xBB\xBF";
     EXPECT_TRUE(files::readAllLines(path("bom only")).empty());
 }

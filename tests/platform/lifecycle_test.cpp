@@ -74,9 +74,8 @@ TEST_F(LifecycleTest, StartUpRunsCreatedAndEnabledPairsThenEveryStartedBeforeThe
         addRecorder(s, "b");
         addRecorder(s, "c");
     });
-    const std::vector<std::string> startUp = {"a.created", "a.enabled", "b.created", "b.enabled",
-                                              "c.created", "c.enabled", "a.started", "b.started",
-                                              "c.started"};
+    const std::vector<std::string> startUp = {"a.created", "a.enabled", "b.created", "b.enabled", "c.created",
+                                              "c.enabled", "a.started", "b.started", "c.started"};
     EXPECT_EQ(log, startUp);
     frames(1);
     ASSERT_EQ(log.size(), 12u);

@@ -125,13 +125,15 @@ TEST_F(PhysicsTest, OnlyTheLayerPairsOfTheFieldMeet) {
         for (int j = 0; j < n; ++j) {
             const Vec2 at{static_cast<float>(i) * 5.0f, static_cast<float>(j) * 5.0f};
             const Layer a = static_cast<Layer>(i), b = static_cast<Layer>(j);
-            pairs.push_back({a, b, body("mover", a, at, Kind::Dynamic, false), body("still", b, at, Kind::Static, false)});
+            pairs.push_back(
+                {a, b, body("mover", a, at, Kind::Dynamic, false), body("still", b, at, Kind::Static, false)});
         }
     steps(2);
     for (const Pair& p : pairs) {
         const size_t expected = meet(p.a, p.b) ? 1u : 0u;
         ASSERT_EQ(log(p.mover).collisions.size(), expected) << static_cast<int>(p.a) << " on " << static_cast<int>(p.b);
-        ASSERT_EQ(log(p.still).collisions.size(), expected) << static_cast<int>(p.b) << " under " << static_cast<int>(p.a);
+        ASSERT_EQ(log(p.still).collisions.size(), expected)
+            << static_cast<int>(p.b) << " under " << static_cast<int>(p.a);
         if (expected) {
             EXPECT_EQ(log(p.mover).collisions[0], p.still);
             EXPECT_EQ(log(p.still).collisions[0], p.mover);
@@ -319,7 +321,8 @@ TEST_F(PhysicsTest, AnImpulseChangesTheVelocityByImpulseOverMassWhateverTheColli
             EXPECT_NEAR(shot->transform.position().x, x + 15.0f * Time::fixedDeltaTime, 1e-3f);
             EXPECT_NEAR(shot->transform.position().y, 20.0f * Time::fixedDeltaTime, 1e-3f);
             steps(9);
-            EXPECT_NEAR(shot->transform.position().y, 20.0f * 10 * Time::fixedDeltaTime, 1e-3f) << "no drag, no gravity";
+            EXPECT_NEAR(shot->transform.position().y, 20.0f * 10 * Time::fixedDeltaTime, 1e-3f)
+                << "no drag, no gravity";
             shot->setActive(false);
         }
         x += 10.0f;

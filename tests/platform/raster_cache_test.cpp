@@ -148,7 +148,7 @@ TEST_F(RasterCacheTest, FontsOfSizesNoLongerDrawnAreClosed) {
         draw(2);
     }
     EXPECT_GE(renderer->openFonts(), 40u);
-    draw(730);  // ten seconds and more at the last size
+    draw(730);                             // ten seconds and more at the last size
     EXPECT_LE(renderer->openFonts(), 3u);  // the last size, and the one every text is measured at
     text->fontSize = 30.0f;
     draw(1);

@@ -40,8 +40,9 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         // A player who has seen the story and won the first village: the map opens at rest.
-        std::ofstream(dir / "SaveData.art") << scrambled("achievedLocationStatic 0") << scrambled("achievedSubLocationStatic 1")
-                                            << scrambled("firstEverLoadIsDone True");
+        std::ofstream(dir / "SaveData.art")
+            << scrambled("achievedLocationStatic 0") << scrambled("achievedSubLocationStatic 1")
+            << scrambled("firstEverLoadIsDone True");
         std::ofstream(dir / "Settings.art") << scrambled("difficulty 0") << scrambled("difficultyChosen True");
         GameParams::resetForNewRun();
         Settings::resetForNewRun();
@@ -118,7 +119,7 @@ TEST_F(RedrawTest, TheMapAtRestIsDrawnOnlyWhereItMovesAndLooksAsIfDrawnWhole) {
     for (int i = 0; i < 60; ++i) app->runFrame();
     const DrawStats after = stats();
     EXPECT_EQ(after.frames - before.frames, 60u);
-    EXPECT_GT(after.shown - before.shown, 30u);                  // the pulse moves almost every frame
+    EXPECT_GT(after.shown - before.shown, 30u);                             // the pulse moves almost every frame
     EXPECT_EQ(after.inParts - before.inParts, after.shown - before.shown);  // and only it is drawn
 
     const std::vector<Uint32> parts = onScreen();

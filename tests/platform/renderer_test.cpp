@@ -49,8 +49,8 @@ protected:
     }
     void square(const std::string& name, const std::string& fill, const std::string& size) {
         std::ofstream(root / "sprites" / "flat" / (name + ".svg"))
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" )" << size << R"(><rect x="0" y="0" width="400" height="400" fill=")"
-            << fill << R"("/></svg>)";
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" )" << size
+            << R"(><rect x="0" y="0" width="400" height="400" fill=")" << fill << R"("/></svg>)";
     }
     void load(std::function<void(Scene&)> build) {
         app->scenes().registerScene(0, "render", std::move(build));
@@ -69,7 +69,8 @@ struct Picture {
     std::vector<Uint32> argb;
     SDL_Color at(int x, int y) const {
         const Uint32 p = argb[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
-        return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), static_cast<Uint8>(p >> 24)};
+        return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p),
+                static_cast<Uint8>(p >> 24)};
     }
     // A screen point (pixels, y up) of the 1080 x 2340 view.
     SDL_Color atScreen(Vec2 s) const { return at(static_cast<int>(s.x), h - 1 - static_cast<int>(s.y)); }
@@ -264,7 +265,8 @@ TEST_F(RendererTest, AnOpenListShowsItsOptionsOnTheirPictures) {
     ASSERT_TRUE(app->saveScreenshot(png));
     const Picture pic = readPng(png);
     // The box spans canvas y 1520..1620; the options lie below it, one box height each.
-    const SDL_Color first = pic.atScreen({400, 1470}), chosen = pic.atScreen({400, 1370}), third = pic.atScreen({400, 1270});
+    const SDL_Color first = pic.atScreen({400, 1470}), chosen = pic.atScreen({400, 1370}),
+                    third = pic.atScreen({400, 1270});
     EXPECT_TRUE(near(first, 0, 255, 0)) << str(first);
     EXPECT_TRUE(near(chosen, 255, 0, 0)) << str(chosen);
     EXPECT_TRUE(near(third, 0, 255, 0)) << str(third);

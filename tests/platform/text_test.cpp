@@ -70,7 +70,8 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
             for (const auto& [name, text] : reportText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : codexText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : countersText::all()) out.emplace_back(name + in, text);
-            for (SaveNotice n : SaveNotices::kAll) out.emplace_back(std::string("save notice ") + SaveNotices::name(n) + in, SaveNotices::text(n));
+            for (SaveNotice n : SaveNotices::kAll)
+                out.emplace_back(std::string("save notice ") + SaveNotices::name(n) + in, SaveNotices::text(n));
             out.emplace_back("alreadyRunningText" + in, SaveNotices::alreadyRunningText());
             for (const auto& [name, text] : checkpointText::all()) out.emplace_back(name + in, text);
         }

@@ -18,7 +18,7 @@ namespace {
 class Counter : public ComponentT<Counter> {
 public:
     int updates = 0, steps = 0, calls = 0, resumes = 0, pointerDowns = 0;
-    int pressesSeen = 0;      // frames whose input held a new press
+    int pressesSeen = 0;  // frames whose input held a new press
     float lastDelta = -1.0f;
     void frameUpdate() override {
         ++updates;

@@ -23,8 +23,8 @@ public:
 };
 
 // Screen points (pixels from the lower-left corner, y up) of the scene below.
-constexpr Vec2 kCentre{540, 1170};   // the button, over the collider "under"
-constexpr Vec2 kAside{810, 1620};    // the collider "aside": world (6, 10)
+constexpr Vec2 kCentre{540, 1170};  // the button, over the collider "under"
+constexpr Vec2 kAside{810, 1620};   // the collider "aside": world (6, 10)
 constexpr Vec2 kNothing{100, 100};
 
 class UiTest : public ::testing::Test {
@@ -121,8 +121,8 @@ TEST_F(UiTest, PressesReachTheInterfaceFirstAndThenTheCollidersBelow) {
         {"pressed elsewhere, lifted on the button", nullptr, kNothing, kCentre, 0, 0, 0},
         {"a button that cannot be pressed still covers the collider",
          [](UiTest& t) { t.button->setInteractable(false); }, kCentre, kCentre, 0, 0, 0},
-        {"a hidden button lets the press through", [](UiTest& t) { t.button->gameObject()->setActive(false); },
-         kCentre, kCentre, 0, 1, 0},
+        {"a hidden button lets the press through", [](UiTest& t) { t.button->gameObject()->setActive(false); }, kCentre,
+         kCentre, 0, 1, 0},
         {"a panel that takes presses covers the collider", [](UiTest& t) { t.panel->raycastTarget = true; }, kAside,
          kAside, 0, 0, 0},
     };
@@ -207,8 +207,8 @@ TEST_F(UiTest, TheCameraMapsTheScreenOntoTheFieldItsOrthographicSizeShows) {
         Vec2 cameraAt, screen, world;
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0}, {-12, -26}},     {{0, 0}, {1080, 2340}, {12, 26}}, {{0, 0}, kCentre, {0, 0}},
-        {{0, 0}, kAside, {6, 10}},        {{3, -4}, kCentre, {3, -4}},     {{3, -4}, {270, 585}, {-3, -17}},
+        {{0, 0}, {0, 0}, {-12, -26}}, {{0, 0}, {1080, 2340}, {12, 26}}, {{0, 0}, kCentre, {0, 0}},
+        {{0, 0}, kAside, {6, 10}},    {{3, -4}, kCentre, {3, -4}},      {{3, -4}, {270, 585}, {-3, -17}},
     };
     for (const Case& c : cases) {
         cam->transform().setPosition(c.cameraAt);

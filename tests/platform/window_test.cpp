@@ -38,14 +38,14 @@ TEST_P(FitToDesktop, KeepsTheWindowWhollyOnOneDisplay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, FitToDesktop,
-    ::testing::Values(Fit{"inside the first display: as it was", at(100, 50, 448, 972), {100, 50, 448, 972}},
-                      Fit{"inside the second display: as it was", at(2000, 120, 400, 860), {2000, 120, 400, 860}},
-                      Fit{"hanging off the right edge: pulled in", at(1500, 50, 448, 972), {1472, 50, 448, 972}},
-                      Fit{"above the top: pulled down", at(300, -200, 448, 972), {300, 0, 448, 972}},
-                      Fit{"taller than the second display: shrunk to it", at(2100, 150, 500, 1500), {2100, 100, 500, 984}},
-                      Fit{"on a display that has gone: onto the first", at(5000, 2000, 448, 972), {1472, 68, 448, 972}},
-                      Fit{"centre between displays: the one it overlaps most", at(1800, 200, 300, 600),
-                          {1920, 200, 300, 600}}));
+    ::testing::Values(
+        Fit{"inside the first display: as it was", at(100, 50, 448, 972), {100, 50, 448, 972}},
+        Fit{"inside the second display: as it was", at(2000, 120, 400, 860), {2000, 120, 400, 860}},
+        Fit{"hanging off the right edge: pulled in", at(1500, 50, 448, 972), {1472, 50, 448, 972}},
+        Fit{"above the top: pulled down", at(300, -200, 448, 972), {300, 0, 448, 972}},
+        Fit{"taller than the second display: shrunk to it", at(2100, 150, 500, 1500), {2100, 100, 500, 984}},
+        Fit{"on a display that has gone: onto the first", at(5000, 2000, 448, 972), {1472, 68, 448, 972}},
+        Fit{"centre between displays: the one it overlaps most", at(1800, 200, 300, 600), {1920, 200, 300, 600}}));
 
 TEST(FitToDesktop, WithoutDisplaysTheSavedRectangleStands) {
     const Rect r = desktop::fitToDesktop(at(-50, 20, 300, 600), nullptr, 0);

@@ -26,7 +26,7 @@ struct Books {
     long long hpLost = 0;                      // hit points enemies lost, down to 0 at most
     int enemiesGone = 0;
     int energyStart = -1;
-    bool energyAgreed = true;                  // energy == start + earned - spent after every frame
+    bool energyAgreed = true;  // energy == start + earned - spent after every frame
     int frames = 0;
 
     void observe(lab::Session& s) {

@@ -72,8 +72,9 @@ TEST(RelaxedTable, PrintedValuesScaledAndTheSmallestEntryStaysAtOne) {
     EXPECT_EQ(t["regularEnemyHPForAllLocations"][0][2][6][3], 2117);  // 3850 x 0.55
 
     CommonData data;
-    data.regularEnemyHPForAllLocations.assign(1, std::vector<std::vector<std::vector<int>>>(
-                                                     2, std::vector<std::vector<int>>(1, std::vector<int>{1, 2, 3, 100})));
+    data.regularEnemyHPForAllLocations.assign(1,
+                                              std::vector<std::vector<std::vector<int>>>(
+                                                  2, std::vector<std::vector<int>>(1, std::vector<int>{1, 2, 3, 100})));
     data.scaleRegularEnemyHPForRelaxed();
     EXPECT_EQ(data.regularEnemyHPForAllLocations[0][0][0], (std::vector<int>{1, 1, 2, 80}));
     EXPECT_EQ(data.regularEnemyHPForAllLocations[0][1][0], (std::vector<int>{1, 1, 1, 55}));
@@ -211,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsFile, AGoodFileIsReadAndARunWritesItInTheSameScrambledForm) {
     DataDir dir;
     flowtest::writeData(dir, 0, 0, true);
-    flowtest::writeRaw(dir.file("Settings.art"), flowtest::scramble("difficulty 1") + "\n" +
-                                                     flowtest::scramble("difficultyChosen True") + "\n");
+    flowtest::writeRaw(dir.file("Settings.art"),
+                       flowtest::scramble("difficulty 1") + "\n" + flowtest::scramble("difficultyChosen True") + "\n");
     {
         auto s = flowtest::startProgram(dir, 3, "");
         s->run(2);

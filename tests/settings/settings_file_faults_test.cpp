@@ -37,7 +37,8 @@ TEST_P(UnreadableSettings, AreLeftAloneWhileTheChoiceCountsInMemoryAndThePlayerI
             auto s = startProgram(dir, 3, "");
             s->run(2);
             const std::string notice = noticeOnMap(*s);
-            const bool readAsDefault = Settings::values.difficulty == Difficulty::Classic && !Settings::values.difficultyChosen;
+            const bool readAsDefault =
+                Settings::values.difficulty == Difficulty::Classic && !Settings::values.difficultyChosen;
             Settings::chooseDifficulty(Difficulty::Relaxed);
             const bool inMemory = s->state()["settings"]["difficulty"] == "relaxed";
             s->app().quit();

@@ -50,7 +50,9 @@ void drag(lab::Session& s, Slider* sl, float percent) {
 }
 
 // A mixer volume (0 to 128) for a source's own volume under a player's volume in per cent.
-int mixed(float own, int percent) { return static_cast<int>(own * static_cast<float>(percent) / 100.0f * 128.0f + 0.5f); }
+int mixed(float own, int percent) {
+    return static_cast<int>(own * static_cast<float>(percent) / 100.0f * 128.0f + 0.5f);
+}
 
 class SettingsPanelTest : public ::testing::Test {
 protected:
@@ -134,7 +136,9 @@ TEST_F(SettingsPanelTest, TheLanguageChosenThereIsTheMapSelectorsChoiceKeptInThe
     startMap();
     session->press("settingsButton");
     session->run(1);
-    Dropdown* dd = panelOf(*session)->rowsArea->gameObject()->find("languageRow/settingsLanguageDropdown")
+    Dropdown* dd = panelOf(*session)
+                       ->rowsArea->gameObject()
+                       ->find("languageRow/settingsLanguageDropdown")
                        ->getComponent<Dropdown>();
     dd->choose(2);  // as a press on its list does
     session->run(1);
@@ -174,8 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::string(), std::string("musicVolume 30\neffectsVolume 30\n"),  // not scrambled
                       flowtest::scramble("musicVolume 101") + "\n" + flowtest::scramble("effectsVolume -1") + "\n",
                       flowtest::scramble("musicVolume half") + "\n" + flowtest::scramble("effectsVolume") + "\n",
-                      flowtest::scramble("musicVolume 99999999999") + "\n",
-                      std::string("\xff\xfe\x00garbage", 10)));
+                      flowtest::scramble("musicVolume 99999999999") + "\n", std::string("\xff\xfe\x00garbage", 10)));
 
 TEST(GoodVolumes, AreReadFromTheFileEvenAtTheirEnds) {
     DataDir dir;

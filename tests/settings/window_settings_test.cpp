@@ -30,8 +30,8 @@ TEST(WindowSettings, ARunKeepsThePlacementAndTheNextRunReadsItBack) {
         s->app().quit();
     }
     const auto records = flowtest::records(dir.file("Settings.art"));
-    for (const char* r : {"windowX -1200", "windowY 35", "windowWidth 480", "windowHeight 1040", "windowFullScreen True",
-                          "difficultyChosen False"})
+    for (const char* r : {"windowX -1200", "windowY 35", "windowWidth 480", "windowHeight 1040",
+                          "windowFullScreen True", "difficultyChosen False"})
         EXPECT_NE(std::find(records.begin(), records.end(), r), records.end()) << r;
 
     auto s = flowtest::startProgram(dir, 3, "");
@@ -61,15 +61,20 @@ TEST_P(WindowRecords, AreTakenWholeOrNotAtAll) {
 INSTANTIATE_TEST_SUITE_P(
     Files, WindowRecords,
     ::testing::Values(
-        Records{"all five", lines({"windowX 10", "windowY 20", "windowWidth 300", "windowHeight 650", "windowFullScreen False"}),
+        Records{"all five",
+                lines({"windowX 10", "windowY 20", "windowWidth 300", "windowHeight 650", "windowFullScreen False"}),
                 {true, 10, 20, 300, 650, false}},
         Records{"no full-screen record: windowed",
-                lines({"windowX 10", "windowY 20", "windowWidth 300", "windowHeight 650"}), {true, 10, 20, 300, 650, false}},
-        Records{"a height missing", lines({"windowX 10", "windowY 20", "windowWidth 300", "windowFullScreen True"}), {}},
+                lines({"windowX 10", "windowY 20", "windowWidth 300", "windowHeight 650"}),
+                {true, 10, 20, 300, 650, false}},
+        Records{
+            "a height missing", lines({"windowX 10", "windowY 20", "windowWidth 300", "windowFullScreen True"}), {}},
         Records{"a width of nothing", lines({"windowX 10", "windowY 20", "windowWidth 0", "windowHeight 650"}), {}},
-        Records{"a side beyond any screen", lines({"windowX 10", "windowY 20", "windowWidth 300", "windowHeight 9999999"}),
+        Records{"a side beyond any screen",
+                lines({"windowX 10", "windowY 20", "windowWidth 300", "windowHeight 9999999"}),
                 {}},
-        Records{"a position that is no number", lines({"windowX left", "windowY 20", "windowWidth 300", "windowHeight 650"}),
+        Records{"a position that is no number",
+                lines({"windowX left", "windowY 20", "windowWidth 300", "windowHeight 650"}),
                 {}},
         Records{"no file", std::string(), {}}));
 

@@ -54,15 +54,32 @@ struct Texts {
     const char* finish;
 };
 
-const Texts kEnglish{"Amount of mana", "Summon heroes!", "Build towers!", "Evil is near! Summon more heroes!",
-                     "Time until next wave", "Strengthen the heroes!", "Super attack!", "Merge the same heroes!",
+const Texts kEnglish{"Amount of mana",
+                     "Summon heroes!",
+                     "Build towers!",
+                     "Evil is near! Summon more heroes!",
+                     "Time until next wave",
+                     "Strengthen the heroes!",
+                     "Super attack!",
+                     "Merge the same heroes!",
                      "You are ready! Save the Kingdom!"};
-const Texts kRussian{"Количество маны", "Призови героев!", "Построй башни!", "Зло близко! Призови больше героев!",
-                     "Время до следующей волны", "Усиль героев!", "Супер атака!", "Соедини одинаковых героев!",
+const Texts kRussian{"Количество маны",
+                     "Призови героев!",
+                     "Построй башни!",
+                     "Зло близко! Призови больше героев!",
+                     "Время до следующей волны",
+                     "Усиль героев!",
+                     "Супер атака!",
+                     "Соедини одинаковых героев!",
                      "Вы готовы! Спасите Королевство!"};
-const Texts kSpanish{"\u0421antidad de man\u00e1", "Invocar h\u00e9roes!", "\u0421onstruir torres!",
-                     "El mal est\u00e1 cerca! Invoca a m\u00e1s h\u00e9roes!", "Tiempo hasta la pr\u00f3xima ola",
-                     "Fortalece a los h\u00e9roes!", "Super ataque!", "Combina los mismos h\u00e9roes!",
+const Texts kSpanish{"\u0421antidad de man\u00e1",
+                     "Invocar h\u00e9roes!",
+                     "\u0421onstruir torres!",
+                     "El mal est\u00e1 cerca! Invoca a m\u00e1s h\u00e9roes!",
+                     "Tiempo hasta la pr\u00f3xima ola",
+                     "Fortalece a los h\u00e9roes!",
+                     "Super ataque!",
+                     "Combina los mismos h\u00e9roes!",
                      "Est\u00e1s listo! Salvar el Reino!"};
 
 class Tutorial : public ::testing::Test {
@@ -105,9 +122,9 @@ protected:
         s.tutorStep = g.tutorStep;
         s.gameIsOn = g.gameIsOn;
         const std::pair<Pointer, GameObject*> pointers[] = {{Pointer::DownLeft, g.tutorPointerDownLeft},
-                                                             {Pointer::DownRight, g.tutorPointerDownRight},
-                                                             {Pointer::Up, g.tutorPointerUp},
-                                                             {Pointer::Down, g.tutorPointerDownCenter}};
+                                                            {Pointer::DownRight, g.tutorPointerDownRight},
+                                                            {Pointer::Up, g.tutorPointerUp},
+                                                            {Pointer::Down, g.tutorPointerDownCenter}};
         int shown = 0;
         for (const auto& [kind, object] : pointers) {
             if (!object->activeInHierarchy()) continue;
@@ -162,36 +179,36 @@ protected:
         GameObject* object = nullptr;
         const UIRect* target = nullptr;
         switch (kind) {
-            case Pointer::DownLeft:
-                object = g.tutorPointerDownLeft;
-                if (g.tutorStep == 1 && g.tutorMessageOkButton->activeInHierarchy())
-                    target = g.energyText->gameObject()->parent()->getComponent<UIRect>();
-                else if (g.tutorStep == 2) target = g.addCastleTileButton->gameObject()->getComponent<UIRect>();
-                else target = g.addUnitButton->gameObject()->getComponent<UIRect>();
-                break;
-            case Pointer::DownRight:
-                object = g.tutorPointerDownRight;
-                target = g.powerUpButtonsList.back()->gameObject()->getComponent<UIRect>();
-                break;
-            case Pointer::Up:
-                object = g.tutorPointerUp;
-                target = g.bonusHitButton->gameObject()->parent()->find("Frame")->getComponent<UIRect>();
-                break;
-            case Pointer::Down: {
-                object = g.tutorPointerDownCenter;
-                GameObject* alert = waves().attackPauseAlertButtonDown;
-                EXPECT_TRUE(alert->activeInHierarchy()) << "the pointer shows the lower alert";
-                target = alert->getComponent<UIRect>();
-                break;
-            }
-            case Pointer::None: return;
+        case Pointer::DownLeft:
+            object = g.tutorPointerDownLeft;
+            if (g.tutorStep == 1 && g.tutorMessageOkButton->activeInHierarchy())
+                target = g.energyText->gameObject()->parent()->getComponent<UIRect>();
+            else if (g.tutorStep == 2) target = g.addCastleTileButton->gameObject()->getComponent<UIRect>();
+            else target = g.addUnitButton->gameObject()->getComponent<UIRect>();
+            break;
+        case Pointer::DownRight:
+            object = g.tutorPointerDownRight;
+            target = g.powerUpButtonsList.back()->gameObject()->getComponent<UIRect>();
+            break;
+        case Pointer::Up:
+            object = g.tutorPointerUp;
+            target = g.bonusHitButton->gameObject()->parent()->find("Frame")->getComponent<UIRect>();
+            break;
+        case Pointer::Down: {
+            object = g.tutorPointerDownCenter;
+            GameObject* alert = waves().attackPauseAlertButtonDown;
+            EXPECT_TRUE(alert->activeInHierarchy()) << "the pointer shows the lower alert";
+            target = alert->getComponent<UIRect>();
+            break;
+        }
+        case Pointer::None: return;
         }
         const UIRect* rect = object->getComponent<UIRect>();
         const Rect r = rect->rect();
         const Vec2 bob = object->parent()->getComponent<TutorPointerBob>()->displacement();
         const Vec2 tip{r.x + rect->pivot.x * r.w - bob.x, r.y + rect->pivot.y * r.h - bob.y};
-        EXPECT_TRUE(target->rect().contains(tip)) << "tip at " << tip.x << ", " << tip.y << " misses "
-                                                  << target->gameObject()->name;
+        EXPECT_TRUE(target->rect().contains(tip))
+            << "tip at " << tip.x << ", " << tip.y << " misses " << target->gameObject()->name;
     }
 
     AttackWaves& waves() {
@@ -238,21 +255,54 @@ protected:
     // Screens read: tutorStep, gameIsOn, pointer and its position, message box, its position,
     // text and OK button, then summon, tower, power-ups, mega attack, merge panel.
     void playToTheFirstFight(const Texts& t) {
-        expectScreen({1, false, Pointer::DownLeft, {110, 120}, true, {0, -350}, kEnglish.mana, true, false, false,
-                      false, false, false},
+        expectScreen({1,
+                      false,
+                      Pointer::DownLeft,
+                      {110, 120},
+                      true,
+                      {0, -350},
+                      kEnglish.mana,
+                      true,
+                      false,
+                      false,
+                      false,
+                      false,
+                      false},
                      "step 0: the mana counter");
         EXPECT_FALSE(session->press("addUnitButton"));
         press("tutorMessageOkButton");
-        expectScreen({1, false, Pointer::DownLeft, {226, 152}, true, {0, -350}, t.heroes, false, true, false, false,
-                      false, false},
+        expectScreen({1,
+                      false,
+                      Pointer::DownLeft,
+                      {226, 152},
+                      true,
+                      {0, -350},
+                      t.heroes,
+                      false,
+                      true,
+                      false,
+                      false,
+                      false,
+                      false},
                      "step 1: summon");
         for (int i = 1; i <= 2; ++i) {
             EXPECT_FALSE(session->press("addCastleTileButton")) << "summon " << i;
             press("addUnitButton");
         }
         EXPECT_EQ(gc().tutorAddUnitCount, 2);
-        expectScreen({2, false, Pointer::DownLeft, {330, 152}, true, {0, -350}, t.towers, false, false, true, false,
-                      false, false},
+        expectScreen({2,
+                      false,
+                      Pointer::DownLeft,
+                      {330, 152},
+                      true,
+                      {0, -350},
+                      t.towers,
+                      false,
+                      false,
+                      true,
+                      false,
+                      false,
+                      false},
                      "step 2: towers");
         for (int i = 1; i <= 8; ++i) {
             EXPECT_EQ(gc().tutorStep, 2) << "before tower " << i;
@@ -260,9 +310,9 @@ protected:
             press("addCastleTileButton");
         }
         EXPECT_EQ(gc().tutorAddTowerCount, 8);
-        expectScreen({3, false, Pointer::DownLeft, {226, 152}, true, {0, -350}, t.evil, false, true, false, false,
-                      false, false},
-                     "step 3: more heroes");
+        expectScreen(
+            {3, false, Pointer::DownLeft, {226, 152}, true, {0, -350}, t.evil, false, true, false, false, false, false},
+            "step 3: more heroes");
         for (int i = 3; i <= 10; ++i) {
             EXPECT_EQ(gc().tutorStep, 3) << "before summon " << i;
             EXPECT_FALSE(session->press("addCastleTileButton")) << "summon " << i;
@@ -306,13 +356,24 @@ TEST_P(TutorialPlaythrough, TwelveStepsFromManaToMerge) {
 
     ASSERT_TRUE(playUntil([&] { return gc().tutorStep == 6; }, 180.0f)) << "the first wave was never cleared";
     EXPECT_TRUE(waves().wavePause);
-    expectScreen({6, false, Pointer::Down, {110, 340}, true, {0, -246}, t.wave, true, false, false, false, false,
-                  false},
-                 "step 5: the wave timer");
+    expectScreen(
+        {6, false, Pointer::Down, {110, 340}, true, {0, -246}, t.wave, true, false, false, false, false, false},
+        "step 5: the wave timer");
 
     press("tutorMessageOkButton");
-    expectScreen({6, false, Pointer::DownRight, {-112, 154}, true, {0, -350}, t.powerUp, false, false, false, true,
-                  false, false},
+    expectScreen({6,
+                  false,
+                  Pointer::DownRight,
+                  {-112, 154},
+                  true,
+                  {0, -350},
+                  t.powerUp,
+                  false,
+                  false,
+                  false,
+                  true,
+                  false,
+                  false},
                  "step 6: power-ups");
     buyFourPowerUps();
     expectScreen({8, true, Pointer::None, {}, false, {}, "", false, false, false, false, false, false},
@@ -320,9 +381,9 @@ TEST_P(TutorialPlaythrough, TwelveStepsFromManaToMerge) {
 
     // Step 8 comes from the call 20 s later, or earlier from a cleared wave.
     ASSERT_TRUE(playUntil([&] { return gc().bonusHitButton->interactable(); }, 21.0f));
-    expectScreen({8, false, Pointer::Up, {-146, -158}, true, {0, -350}, t.super, false, false, false, false, true,
-                  false},
-                 "step 8: the mega attack");
+    expectScreen(
+        {8, false, Pointer::Up, {-146, -158}, true, {0, -350}, t.super, false, false, false, false, true, false},
+        "step 8: the mega attack");
 
     const int readyBefore = gc().bounsHitsAvailable;
     press("bonusHitButton");
@@ -360,15 +421,16 @@ TEST_P(TutorialPlaythrough, TwelveStepsFromManaToMerge) {
 
     // Every later merge closes the tutorial again.
     dragMerge();
-    EXPECT_EQ(tutorialEvents(), (std::vector<std::string>{"Tutor_MegaAttack", "SuperHit", "Tutor_Merge_Done",
-                                                          "Tutor_Is_Finished", "Merge", "Tutor_Merge_Done",
-                                                          "Tutor_Is_Finished", "Merge"}));
+    EXPECT_EQ(tutorialEvents(),
+              (std::vector<std::string>{"Tutor_MegaAttack", "SuperHit", "Tutor_Merge_Done", "Tutor_Is_Finished",
+                                        "Merge", "Tutor_Merge_Done", "Tutor_Is_Finished", "Merge"}));
     EXPECT_TRUE(gc().messagePanel->activeInHierarchy());
     EXPECT_EQ(gc().tutorStep, 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialPlaythrough,
-                         ::testing::Values(Playthrough{1, 0, &kEnglish}, Playthrough{7, 1, &kRussian}, Playthrough{23, 2, &kSpanish}),
+                         ::testing::Values(Playthrough{1, 0, &kEnglish}, Playthrough{7, 1, &kRussian},
+                                           Playthrough{23, 2, &kSpanish}),
                          [](const auto& info) { return std::to_string(info.param.language); });
 
 // Merges call the script at whatever step is current: right after the fight starts one shows
@@ -391,9 +453,9 @@ TEST_F(Tutorial, MergesRunTheCurrentStepEarly) {
     ASSERT_EQ(gc().tutorStep, 8);
     dragMerge();
     // The merges freed two tiles, and step 8 leaves the summon button to its usual rule.
-    expectScreen({8, false, Pointer::Up, {-146, -158}, true, {0, -350}, kEnglish.super, false, true, false, false,
-                  true, false},
-                 "step 8 brought by a merge");
+    expectScreen(
+        {8, false, Pointer::Up, {-146, -158}, true, {0, -350}, kEnglish.super, false, true, false, false, true, false},
+        "step 8 brought by a merge");
 
     ASSERT_EQ(gc().bounsHitsAvailable, 0);
     press("bonusHitButton");

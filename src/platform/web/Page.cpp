@@ -15,7 +15,7 @@ void frame(void* arg) {
     App& app = *static_cast<App*>(arg);
     app.runFrame();
     // The page counts the frames; the first one is when the game became interactive.
-    EM_ASM({ Module.orvelPage && Module.orvelPage.frame($0); }, g_firstFrame);
+    EM_ASM({ Module.orvelPage&& Module.orvelPage.frame($0); }, g_firstFrame);
     g_firstFrame = false;
     if (app.quitRequested()) {
         app.quit();
@@ -59,9 +59,11 @@ void runLoop(App& app) {
 void runFrames(std::function<bool()> frame) {
     static std::function<bool()> g_frame;
     g_frame = std::move(frame);
-    emscripten_set_main_loop([] {
-        if (!g_frame()) emscripten_cancel_main_loop();
-    }, 0, 1);
+    emscripten_set_main_loop(
+        [] {
+            if (!g_frame()) emscripten_cancel_main_loop();
+        },
+        0, 1);
     __builtin_unreachable();
 }
 

@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 echo "== format"
 ./scripts/check-format
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-jobs=$(nproc)
+jobs=${ORVEL_JOBS:-$(nproc)}  # ORVEL_JOBS: fewer on a shared machine
 for preset in default asan; do
   echo "== $preset"
   cmake --preset "$preset" -DORVEL_WARNINGS_AS_ERRORS=ON >/dev/null

@@ -139,14 +139,21 @@ public:
     void EndGame(bool win);
     void showMessage(const std::string& message, Color colorOfMessage);
     void backToMenu();
-    // What leaving keeps, whatever comes next: a victory's progress, saved outside the tutorial.
+    // What the battle keeps, whatever comes next: a victory's progress, saved outside the
+    // tutorial. Once per battle: at its end, or when it is left before its end.
     void keepOutcome();
+    // The summon, build and power-up buttons go dull for good and sell nothing.
+    void lockLowerPanel();
 
     // Tutorial script (tutorial/GameController_tutor.cpp).
     void tutorProcessor();
     void megaAttackTutor();
 
 private:
-    // Sets a button's state only when it changes.
-    static void setInteractable(Button* button, bool value);
+    // Sets a button's state only when it changes; a button of a locked lower panel stays dull.
+    void setInteractable(Button* button, bool value);
+    bool inLowerPanel(const Button* button) const;
+
+    bool _outcomeKept = false;
+    bool _lowerPanelLocked = false;  // the battle is over: nothing more is sold
 };

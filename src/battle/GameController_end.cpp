@@ -24,6 +24,10 @@ void GameController::EndGame(bool win) {
     if (win) showMessage(data.getWinText(), data.greenColor);
     else showMessage(data.getLoseText(), data.redColor);
     victory = win;
+    // A won village counts from this moment: closing the program at the message or the report
+    // must not lose it, and the checkpoint goes once the battle is over.
+    keepOutcome();
+    lockLowerPanel();
     if (BattleRecord* record = BattleRecord::current) record->battleEnded(win);
     if (!GameParams::isTutor) Settings::battleEnded(win);
     if (AudioSource* horn = win ? victoryHorn : attackHorn) horn->play();

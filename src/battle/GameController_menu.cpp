@@ -1,5 +1,5 @@
-// Leaving the battle for the map: a victory raises the progress, which is saved unless the
-// battle was the tutorial.
+// Leaving the battle for the map. The outcome is kept once: at the end of the battle, or when
+// the player leaves before it (the pause panel's Map).
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
@@ -12,6 +12,8 @@ void GameController::backToMenu() {
 }
 
 void GameController::keepOutcome() {
+    if (_outcomeKept) return;
+    _outcomeKept = true;
     if (victory && CommonData::instance) {
         const CommonData& data = *CommonData::instance;
         GameParams::achievedLocationStatic = data.location;

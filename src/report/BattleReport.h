@@ -40,8 +40,7 @@ public:
     // Fills and shows the panel (the lab and the tests may call it without the wait).
     void show();
     bool shown() const { return _shown; }
-    // The same sub-location from its start; a won battle's progress is kept first, as leaving
-    // for the map keeps it.
+    // The same sub-location from its start; a won battle's progress was kept when it was won.
     void tryAgain();
 
 private:

@@ -7,6 +7,7 @@
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "platform/Files.h"
+#include "report/BattleReport.h"
 
 namespace {
 
@@ -78,6 +79,41 @@ INSTANTIATE_TEST_SUITE_P(Progress, LeavingABattle,
                              const LeaveCase& c = info.param;
                              return "progress" + std::to_string(c.progress) + "_sub" + std::to_string(c.sub) +
                                     (c.win ? "_won" : "_lost");
+                         });
+
+// The win is on disk the moment the battle is won, so closing (or killing) the program at the
+// victory message or the report loses nothing; the way out then changes nothing more.
+class AfterAWin : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AfterAWin, TheProgressIsSavedAtOnceAndLeavingChangesNothingMore) {
+    DataDir dir;
+    writeData(dir, 0, 1, true);
+    auto s = startProgram(dir);
+    tapWorld(*s, villageAt(1));
+    ASSERT_TRUE(runUntilScene(*s, scenes::kBattle));
+    s->run(2);
+    GameController::instance->EndGame(true);
+    EXPECT_EQ(records(dir.data()), dataRecords(0, 2, true));
+    EXPECT_EQ(s->events(), (std::vector<std::string>{"first_SubLocation_Start", "first_SubLocation_Win"}));
+    const std::string leave = GetParam();
+    if (!leave.empty()) {
+        s->run(static_cast<int>(BattleReport::kDelay * 60) + 5);
+        const std::string atWin = readRaw(dir.data());
+        ASSERT_TRUE(s->press(leave));
+        ASSERT_TRUE(runUntilScene(*s, leave == "reportMapButton" ? scenes::kMap : scenes::kBattle, nullptr, 300));
+        s->run(2);
+        EXPECT_EQ(readRaw(dir.data()), atWin);
+        EXPECT_EQ(GameParams::achievedSubLocationStatic, 2);
+    }
+    s.reset();  // a killed program: nothing more is written
+    auto again = startProgram(dir);
+    EXPECT_EQ(GameParams::achievedSubLocationStatic, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, AfterAWin, ::testing::Values("", "reportMapButton", "reportTryAgainButton"),
+                         [](const auto& info) {
+                             const std::string p = info.param;
+                             return p.empty() ? std::string("closedAtTheReport") : p;
                          });
 
 TEST(Progress, TheTutorialSavesNothingEvenWhenWon) {

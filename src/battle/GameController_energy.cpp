@@ -1,5 +1,7 @@
 // The energy economy: gains, purchases, the two growing costs and their labels, the summon and
 // build buttons, and summoning a hero onto a free castle tile.
+#include <algorithm>
+
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
@@ -10,7 +12,21 @@
 #include "report/BattleRecord.h"
 
 void GameController::setInteractable(Button* button, bool value) {
+    if (value && _lowerPanelLocked && inLowerPanel(button)) value = false;
     if (button && button->interactable() != value) button->setInteractable(value);
+}
+
+bool GameController::inLowerPanel(const Button* button) const {
+    if (!button) return false;
+    if (button == addUnitButton || button == addCastleTileButton) return true;
+    return std::find(powerUpButtonsList.begin(), powerUpButtonsList.end(), button) != powerUpButtonsList.end();
+}
+
+void GameController::lockLowerPanel() {
+    _lowerPanelLocked = true;
+    setInteractable(addUnitButton, false);
+    setInteractable(addCastleTileButton, false);
+    for (Button* b : powerUpButtonsList) setInteractable(b, false);
 }
 
 void GameController::incrementEnergy(int amount) {
@@ -64,6 +80,7 @@ void GameController::updateUnitsAndCastleTileAddButtonsUI() {
 }
 
 void GameController::addNewUnit() {
+    if (_lowerPanelLocked) return;
     CommonData* cd = CommonData::instance;
 
     // Every type of the battle is equally likely, whatever stands on the field.

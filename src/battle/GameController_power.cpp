@@ -30,6 +30,7 @@ void GameController::setStartPowerUpSettings() {
 }
 
 void GameController::poweUpUnits(int index) {
+    if (_lowerPanelLocked) return;
     CommonData* cd = CommonData::instance;
     consumeTheEnergy(energyToNextPowerUpList[index]);
     incrementEnergyNeedToNextPowerUp(index);

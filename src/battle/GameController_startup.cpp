@@ -108,6 +108,7 @@ void GameController::addInitialCastleTiles() {
 }
 
 void GameController::addNewCastleTile(bool start) {
+    if (!start && _lowerPanelLocked) return;
     CommonData* cd = CommonData::instance;
 
     // The side with more free positions gets the tile; a tie is drawn.

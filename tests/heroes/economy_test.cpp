@@ -71,6 +71,35 @@ TEST_F(HeroField, SixSummonsFillTheSixTilesAtGrowingCostsThenTheButtonGoesDull) 
     EXPECT_TRUE(gc().addUnitButton->interactable());
 }
 
+// Between the end message and the report the lower panel still stands: it must sell nothing,
+// or mana would go that the report's "Mana spent" never shows.
+TEST_F(HeroField, OnceTheBattleHasEndedTheLowerPanelSellsNothing) {
+    for (const bool win : {false, true}) {
+        start(0, 11);
+        ASSERT_TRUE(session->press("addUnitButton"));
+        gc().EndGame(win);
+        gc().incrementEnergy(5000);  // a kill paid after the end
+        session->step();
+        const int energy = data().energy;
+        const size_t heroes = data().playerUnits.size();
+        const size_t tiles = data().castleTiles.size();
+        for (const char* name : {"addUnitButton", "addCastleTileButton", "poweUpUnits:0", "poweUpUnits:4"}) {
+            EXPECT_FALSE(session->findButton(name)->interactable()) << name << (win ? " won" : " lost");
+            session->press(name);
+            session->step();
+        }
+        // A click bound to a button still finds nothing to buy.
+        gc().addNewUnit();
+        gc().addNewCastleTile(false);
+        gc().poweUpUnits(1);
+        EXPECT_EQ(data().energy, energy);
+        EXPECT_EQ(data().playerUnits.size(), heroes);
+        EXPECT_EQ(data().castleTiles.size(), tiles);
+        EXPECT_EQ(data().playerUnitTypesOnScenePowerUpLevel[1], 0);
+        EXPECT_EQ(session->state()["record"]["manaSpent"], 11);
+    }
+}
+
 TEST_F(HeroField, TheLastEmptyTileIsAlwaysTheOneUsed) {
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(session->press("addUnitButton"));
     ASSERT_EQ(data().castlePointsWithNoUnits.size(), 1u);

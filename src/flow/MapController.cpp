@@ -44,20 +44,10 @@ void MapController::onStarted() {
     if (languageDropdown) languageDropdown->setValueWithoutNotify(GameParams::language);
     if (mapNameText) mapNameText->text = getMapName();
 
+    // The story covers the villages: they come out when it ends.
+    if (!storyShown()) showVillagePoints();
     const int achieved = GameParams::achievedSubLocationStatic;
-    for (int i = 0; i < static_cast<int>(subLocationPointsOnMap.size()); ++i)
-        if (achieved > 2 || i <= achieved) setActive(subLocationPointsOnMap[static_cast<size_t>(i)], true);
-
-    if (achieved < 3) {
-        // The next sub-location to play is marked; a negative progress has no point to mark.
-        if (achieved >= 0 && achieved < static_cast<int>(subLocationPointsOnMap.size())) {
-            GameObject* next = subLocationPointsOnMap[static_cast<size_t>(achieved)];
-            if (next && next->children().size() >= 2) {
-                next->children()[0]->setActive(true);
-                next->children()[1]->setActive(true);
-            }
-        }
-    } else {
+    if (achieved >= 3) {
         if (comingSoonText) comingSoonText->text = getComingSoonText();
         setActive(comingSoonTextObject, true);
     }
@@ -65,6 +55,21 @@ void MapController::onStarted() {
     GameParams::isTutor = false;
     if (GameParams::firstEverLoadIsDone) play(gameMapBackgroundMusic);
     showSaveNotice();
+}
+
+bool MapController::storyShown() const { return StoryPicture1 && StoryPicture1->activeSelf(); }
+
+void MapController::showVillagePoints() {
+    const int achieved = GameParams::achievedSubLocationStatic;
+    for (int i = 0; i < static_cast<int>(subLocationPointsOnMap.size()); ++i)
+        setActive(subLocationPointsOnMap[static_cast<size_t>(i)], achieved > 2 || i <= achieved);
+    // The next sub-location to play is marked; a negative progress has no point to mark.
+    if (achieved < 0 || achieved > 2 || achieved >= static_cast<int>(subLocationPointsOnMap.size())) return;
+    GameObject* next = subLocationPointsOnMap[static_cast<size_t>(achieved)];
+    if (next && next->children().size() >= 2) {
+        next->children()[0]->setActive(true);
+        next->children()[1]->setActive(true);
+    }
 }
 
 void MapController::frameUpdate() {
@@ -90,6 +95,8 @@ void MapController::hideSaveNotice() {
 }
 
 void MapController::activateStoryPictures() {
+    // Nothing under the pictures takes a press meanwhile: the village icons would start a battle.
+    for (GameObject* point : subLocationPointsOnMap) setActive(point, false);
     setActive(StoryPicture1, true);
     setActive(StoryPicture2, true);
     setActive(gameCanvas, false);
@@ -173,6 +180,7 @@ void MapController::endStory() {
     // zeroed progress for the next save.
     GameParams::achievedLocationStatic = 0;
     GameParams::achievedSubLocationStatic = 0;
+    showVillagePoints();
     if (!GameParams::firstEverLoadIsDone) {
         GameParams::firstEverLoadIsDone = true;
         if (SaveAndLoad* save = SaveAndLoad::instance) {

@@ -60,6 +60,7 @@ public:
     void frameUpdate() override;
 
     void activateStoryPictures();
+    bool storyShown() const;
     void turnToNextStoryStep();
     void picturetTransparencyProcess();
     void changeStoryPictureSortingOrder();
@@ -86,6 +87,8 @@ private:
     // Sets picture `name` on a layer, swaps the layers' orders and starts the fade of the top one.
     void showStoryPicture(SpriteRenderer* layer, const std::string& name);
     void endStory();
+    // The village points that progress opens, the next one marked.
+    void showVillagePoints();
     void hideSaveNotice();
 
     std::optional<SaveNotice> _saveNoticeShown;

@@ -147,6 +147,21 @@ TEST_F(Story, ItsSelectorRewritesTheLineOnScreenInTheNewLanguage) {
     EXPECT_EQ(records(dir.pref()), std::vector<std::string>{"language 2"});
 }
 
+// The village icons lie under the pictures: a press on one of them is a press on the story,
+// never the start of a battle that would skip the story and the tutorial for good.
+TEST_F(Story, NothingUnderThePicturesTakesAPress) {
+    for (int sub = 0; sub < 3; ++sub) {
+        pressAndWait(villageAt(sub));
+        EXPECT_EQ(sceneIndex(*s), scenes::kMap);
+        EXPECT_EQ(map().storyStep, sub + 1);
+    }
+    EXPECT_FALSE(GameParams::firstEverLoadIsDone);
+    EXPECT_EQ(s->events(), std::vector<std::string>{"Story_Started"});
+    for (int i = 3; i < 15; ++i) pressAndWait(villageAt(0));
+    ASSERT_TRUE(runUntilScene(*s, scenes::kBattle));
+    EXPECT_TRUE(GameParams::isTutor);
+}
+
 TEST_F(Story, TheFifteenthPressStartsTheTutorialBattleThroughTheLoadingScreen) {
     for (int i = 0; i < 14; ++i) pressAndWait();
     EXPECT_FALSE(GameParams::firstEverLoadIsDone);

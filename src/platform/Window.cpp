@@ -19,6 +19,8 @@ constexpr int kLogicalH = 2340;
 constexpr int kMinW = kLogicalW / 8;
 constexpr int kMinH = kLogicalH / 8;
 constexpr int kIconPx = 64;
+// Tries, 10 ms apart, for the window manager to tell the frame of a restored window.
+constexpr int kFrameWaits = 20;
 
 bool isVirtualDriver(const char* name) {
     return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 || std::strcmp(name, "evdev") == 0;
@@ -84,10 +86,13 @@ VideoStart startVideo(std::string& error) {
     return VideoStart::NoDisplay;
 }
 
-Rect fitToDesktop(const WindowPlacement& saved, const Rect* displays, int displayCount) {
+Rect fitToDesktop(const WindowPlacement& saved, const Rect* displays, int displayCount, Frame frame) {
     if (displayCount <= 0) return {saved.x, saved.y, saved.w, saved.h};
-    // The display holding the window's centre; else the one it overlaps most; else the first.
-    const long cx = saved.x + saved.w / 2L, cy = saved.y + saved.h / 2L;
+    const int frameW = std::max(0, frame.left) + std::max(0, frame.right);
+    const int frameH = std::max(0, frame.top) + std::max(0, frame.bottom);
+    // The display holding the frame's centre; else the one it overlaps most; else the first.
+    const long outerW = saved.w + static_cast<long>(frameW), outerH = saved.h + static_cast<long>(frameH);
+    const long cx = saved.x + outerW / 2, cy = saved.y + outerH / 2;
     int best = 0;
     long bestScore = -1;
     for (int i = 0; i < displayCount; ++i) {
@@ -96,20 +101,28 @@ Rect fitToDesktop(const WindowPlacement& saved, const Rect* displays, int displa
         if (cx >= d.x && cx < d.x + static_cast<long>(d.w) && cy >= d.y && cy < d.y + static_cast<long>(d.h)) {
             score = 1L << 62;
         } else {
-            const long ow = std::min<long>(saved.x + static_cast<long>(saved.w), d.x + static_cast<long>(d.w)) -
-                            std::max<long>(saved.x, d.x);
-            const long oh = std::min<long>(saved.y + static_cast<long>(saved.h), d.y + static_cast<long>(d.h)) -
-                            std::max<long>(saved.y, d.y);
+            const long ow =
+                std::min<long>(saved.x + outerW, d.x + static_cast<long>(d.w)) - std::max<long>(saved.x, d.x);
+            const long oh =
+                std::min<long>(saved.y + outerH, d.y + static_cast<long>(d.h)) - std::max<long>(saved.y, d.y);
             score = ow > 0 && oh > 0 ? ow * oh : 0;
         }
         if (score > bestScore) bestScore = score, best = i;
     }
     const Rect& d = displays[best];
-    Rect r;
-    r.w = std::clamp(saved.w, std::min(kMinW, d.w), d.w);
-    r.h = std::clamp(saved.h, std::min(kMinH, d.h), d.h);
-    r.x = std::clamp(saved.x, d.x, d.x + d.w - r.w);
-    r.y = std::clamp(saved.y, d.y, d.y + d.h - r.h);
+    // Room for the inside once the frame has its share of the display.
+    const int roomW = std::max(1, d.w - frameW), roomH = std::max(1, d.h - frameH);
+    Rect r{0, 0, saved.w, saved.h};
+    if (r.w > roomW || r.h > roomH) {
+        // Shrunk as a whole, so the game is not letterboxed inside a window of another shape.
+        const double k = std::min(static_cast<double>(roomW) / r.w, static_cast<double>(roomH) / r.h);
+        r.w = std::min(roomW, static_cast<int>(r.w * k + 0.5));
+        r.h = std::min(roomH, static_cast<int>(r.h * k + 0.5));
+    }
+    r.w = std::clamp(r.w, std::min(kMinW, roomW), roomW);
+    r.h = std::clamp(r.h, std::min(kMinH, roomH), roomH);
+    r.x = std::clamp(saved.x, d.x, std::max(d.x, d.x + d.w - r.w - frameW));
+    r.y = std::clamp(saved.y, d.y, std::max(d.y, d.y + d.h - r.h - frameH));
     return r;
 }
 
@@ -137,6 +150,16 @@ Window* Window::open(const std::string& title, int w, int h, const WindowPlaceme
     auto* window = new Window(win);
     if (saved.known && saved.fullscreen) SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowWindow(win);
+    if (x != SDL_WINDOWPOS_CENTERED) {
+        // The frame is known only once the window manager has framed the shown window.
+        window->_restored = saved;
+        window->_fitPending = true;
+        for (int wait = 0; wait < kFrameWaits && window->_fitPending; ++wait) {
+            SDL_PumpEvents();
+            window->fitFrameOnce();
+            if (window->_fitPending) SDL_Delay(10);
+        }
+    }
     return window;
 }
 
@@ -148,6 +171,28 @@ Window::Window(SDL_Window* w) : _window(w) {
 Window::~Window() { SDL_DestroyWindow(_window); }
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::fitFrameOnce() {
+    if (!_fitPending) return;
+    if (fullscreen()) return;  // fitted when full screen is left: that rectangle is kept
+    Frame f;
+    if (SDL_GetWindowBordersSize(_window, &f.top, &f.left, &f.bottom, &f.right) != 0) {
+        _fitPending = false;  // a driver without frames: the inside was fitted already
+        return;
+    }
+    if (f.top <= 0 && f.left <= 0 && f.bottom <= 0 && f.right <= 0) return;
+    _fitPending = false;
+    const std::vector<Rect> displays = usableDisplays();
+    const Rect r = fitToDesktop(_restored, displays.data(), static_cast<int>(displays.size()), f);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    if (w != r.w || h != r.h) SDL_SetWindowSize(_window, r.w, r.h);
+    // SDL places the inside; the frame's corner lies its borders above and left of it.
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    if (x - f.left != r.x || y - f.top != r.y) SDL_SetWindowPosition(_window, r.x + f.left, r.y + f.top);
+    rememberWindowedRect();
+}
 
 void Window::rememberWindowedRect() {
     if (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
@@ -205,6 +250,7 @@ bool Window::handle(const SDL_Event& e) {
         return true;
     }
     if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(_window)) return false;
+    fitFrameOnce();
     switch (e.window.event) {
     case SDL_WINDOWEVENT_MOVED: rememberWindowedRect(); return false;
     case SDL_WINDOWEVENT_SIZE_CHANGED: rememberWindowedRect(); return true;

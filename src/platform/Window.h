@@ -17,12 +17,17 @@ enum class VideoStart { Opened, NoDisplay, Failed };
 // drivers would run an invisible game.
 VideoStart startVideo(std::string& error);
 
-// The rectangle a saved placement gets on today's desktop: on the display it stood on (else the
-// first), no larger than that display's usable area and wholly inside it.
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
-Rect fitToDesktop(const WindowPlacement& saved, const Rect* displays, int displayCount);
+// What a window manager draws around the inside: the title bar and the borders, in points.
+struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+// The rectangle a saved placement gets on today's desktop: on the display it stood on (else the
+// first), with its frame wholly inside that display's usable area; a window too large for it
+// shrinks keeping its shape. x and y are the frame's corner, w and h the inside's size.
+Rect fitToDesktop(const WindowPlacement& saved, const Rect* displays, int displayCount, Frame frame = {});
 
 // Keeps track of one window's placement and toggles its full screen.
 class Window {
@@ -45,12 +50,17 @@ public:
 private:
     explicit Window(SDL_Window* w);
     void rememberWindowedRect();
+    // Once the window manager has told the frame's size, pulls the whole frame inside the
+    // desktop (the inside alone was fitted before the frame was known).
+    void fitFrameOnce();
     // The frame's left and top edges (x, y) as last seen while windowed.
     Rect borders() const;
 
     SDL_Window* _window;
     Rect _windowed;  // the inside's last rectangle seen while neither full screen nor maximised
     mutable Rect _borders;
+    WindowPlacement _restored;  // the saved placement still to be fitted with its frame
+    bool _fitPending = false;
 };
 
 }  // namespace desktop

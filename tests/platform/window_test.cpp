@@ -43,9 +43,62 @@ INSTANTIATE_TEST_SUITE_P(
         Fit{"inside the second display: as it was", at(2000, 120, 400, 860), {2000, 120, 400, 860}},
         Fit{"hanging off the right edge: pulled in", at(1500, 50, 448, 972), {1472, 50, 448, 972}},
         Fit{"above the top: pulled down", at(300, -200, 448, 972), {300, 0, 448, 972}},
-        Fit{"taller than the second display: shrunk to it", at(2100, 150, 500, 1500), {2100, 100, 500, 984}},
+        Fit{"taller than the second display: shrunk to it in its shape",
+            at(2100, 150, 500, 1500),
+            {2100, 100, 328, 984}},
         Fit{"on a display that has gone: onto the first", at(5000, 2000, 448, 972), {1472, 68, 448, 972}},
         Fit{"centre between displays: the one it overlaps most", at(1800, 200, 300, 600), {1920, 200, 300, 600}}));
+
+struct FramedFit {
+    const char* what;
+    Rect display;
+    WindowPlacement saved;
+    desktop::Frame frame;
+    Rect expected;
+};
+
+class FitTheFrame : public ::testing::TestWithParam<FramedFit> {};
+
+// The title bar and borders count: none of the frame may hang off the usable area.
+TEST_P(FitTheFrame, KeepsTitleBarAndBordersOnTheDisplay) {
+    const FramedFit& f = GetParam();
+    const Rect r = desktop::fitToDesktop(f.saved, &f.display, 1, f.frame);
+    EXPECT_EQ(r.x, f.expected.x) << f.what;
+    EXPECT_EQ(r.y, f.expected.y) << f.what;
+    EXPECT_EQ(r.w, f.expected.w) << f.what;
+    EXPECT_EQ(r.h, f.expected.h) << f.what;
+    EXPECT_GE(r.x, f.display.x) << f.what;
+    EXPECT_GE(r.y, f.display.y) << f.what;
+    EXPECT_LE(r.x + f.frame.left + r.w + f.frame.right, f.display.x + f.display.w) << f.what;
+    EXPECT_LE(r.y + f.frame.top + r.h + f.frame.bottom, f.display.y + f.display.h) << f.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FitTheFrame,
+    ::testing::Values(
+        // Placed on 1920 x 1080, started on 1366 x 768 under a 20 px title bar.
+        FramedFit{"a tall window on a smaller display",
+                  {0, 0, 1366, 768},
+                  at(736, 34, 448, 972),
+                  {20, 0, 0, 0},
+                  {736, 0, 345, 748}},
+        FramedFit{
+            "borders on every side", {0, 0, 1366, 768}, at(1200, 10, 448, 972), {24, 4, 4, 4}, {1017, 0, 341, 740}},
+        FramedFit{"a panel above: the usable area starts lower",
+                  {0, 30, 1366, 738},
+                  at(100, 0, 300, 650),
+                  {20, 0, 0, 0},
+                  {100, 30, 300, 650}},
+        FramedFit{"fits with its frame: as it was",
+                  {0, 0, 1366, 768},
+                  at(100, 50, 300, 650),
+                  {20, 1, 1, 1},
+                  {100, 50, 300, 650}},
+        FramedFit{"the frame's foot pushes it up",
+                  {0, 0, 1366, 768},
+                  at(100, 100, 300, 650),
+                  {20, 0, 4, 0},
+                  {100, 94, 300, 650}}));
 
 TEST(FitToDesktop, WithoutDisplaysTheSavedRectangleStands) {
     const Rect r = desktop::fitToDesktop(at(-50, 20, 300, 600), nullptr, 0);

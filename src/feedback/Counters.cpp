@@ -2,6 +2,7 @@
 
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
+#include "battle/GameParams.h"
 #include "codex/CodexTexts.h"
 #include "enemies/AttackWaves.h"
 #include "feedback/WavePreview.h"
@@ -51,10 +52,17 @@ void WaveCounter::frameUpdate() {
     if (!waves || !label) return;
     // After the end the scheduler's timers run on; the wave played last stays.
     const BattleRecord* record = BattleRecord::current;
-    const int n = record && record->scene() == scene() ? record->waveReached() : report::waveNumberOf(*waves);
-    if (n == _shown) return;
+    const int n =
+        record && record->scene() == scene() && record->ended ? record->waveReached() : report::waveToPlayOf(*waves);
+    if (n == _shown && GameParams::language == _language) return;
     _shown = n;
+    _language = GameParams::language;
     label->text = countersText::wave(n, report::wavesOf(*waves));
+}
+
+void WaveCounter::relabel() {
+    _shown = -1;
+    frameUpdate();
 }
 
 void PowerUpPips::frameUpdate() {
@@ -81,6 +89,8 @@ void MegaAttackHint::frameUpdate() {
         if (t.phase == TouchPhase::Began) {
             if (over(t.position)) {
                 _finger = t.fingerId;
+                const GameController* gc = GameController::instance;
+                _typeAtPress = gc ? gc->indexOfNextMegaHitUnit : -1;
                 _held = 0.0f;
                 _longShown = false;
             } else if (_left > 0.0f) {
@@ -89,7 +99,7 @@ void MegaAttackHint::frameUpdate() {
                 if (bubble) bubble->setActive(false);
             }
         } else if (t.fingerId == _finger) {
-            if (t.phase == TouchPhase::Ended && over(t.position) && !shownThisRun) show();
+            if (t.phase == TouchPhase::Ended && over(t.position) && !shownThisRun) show(_typeAtPress);
             _finger = -1;
         }
     }
@@ -109,10 +119,19 @@ void MegaAttackHint::frameUpdate() {
 }
 
 void MegaAttackHint::show() {
-    shownThisRun = true;
     const GameController* gc = GameController::instance;
+    show(gc ? gc->indexOfNextMegaHitUnit : -1);
+}
+
+void MegaAttackHint::show(int heroType) {
+    if (heroType < 0) {
+        const GameController* gc = GameController::instance;
+        if (!gc) return;
+        heroType = gc->indexOfNextMegaHitUnit;
+    }
+    shownThisRun = true;
     if (title) title->text = countersText::megaTitle();
-    if (body && gc) body->text = countersText::megaBody(gc->indexOfNextMegaHitUnit);
+    if (body) body->text = countersText::megaBody(heroType);
     place();
     if (bubble) bubble->setActive(true);
     _left = kShowTime;

@@ -18,9 +18,12 @@ public:
     TextLabel* label = nullptr;
 
     void frameUpdate() override;
+    // Writes the label again now (a language chosen in a pause, while no frame runs).
+    void relabel();
 
 private:
     int _shown = -1;
+    int _language = -1;  // the language the label was last written in
 };
 
 // The bought power-up levels of the five hero slots, four pips a button.
@@ -58,12 +61,17 @@ public:
     static inline bool shownThisRun = false;
 
     void frameUpdate() override;
+    // Explains the type the button shows now.
     void show();
+    void show(int heroType);
     bool showing() const { return _left > 0.0f; }
 
 private:
     void place();
     long _finger = -1;  // the finger held on the button, -1 none
+    // The type the button showed when the finger came down: the one a completed press fires,
+    // though by the time the bubble opens the button already shows the next.
+    int _typeAtPress = -1;
     float _held = 0.0f;
     bool _longShown = false;
     float _left = 0.0f;

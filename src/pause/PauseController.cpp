@@ -4,6 +4,7 @@
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
 #include "enemies/AttackWaves.h"
+#include "feedback/Counters.h"
 #include "flow/Loader.h"
 #include "input/DragController.h"
 #include "pause/PauseTexts.h"
@@ -135,6 +136,7 @@ void PauseController::updateTexts(int previousLanguage) {
     if (settingsText) settingsText->text = settingsText::settingsTitle();
     // The battle's own texts on screen that do not wait for their next moment.
     if (badge) badge->updateText();
+    if (waveCounter) waveCounter->relabel();
     if (waves && CommonData::instance) {
         const std::string coming = CommonData::instance->getTheyAreComingText();
         if (waves->pauseAlertMessageUp) waves->pauseAlertMessageUp->text = coming;

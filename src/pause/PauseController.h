@@ -10,6 +10,7 @@
 
 class AttackWaves;
 class DifficultyBadge;
+class WaveCounter;
 class DragController;
 class SettingsPanel;
 
@@ -33,6 +34,7 @@ public:
     DragController* drag = nullptr;
     AttackWaves* waves = nullptr;  // its alerts' texts follow the language
     DifficultyBadge* badge = nullptr;
+    WaveCounter* waveCounter = nullptr;
     TextLabel* tutorMessageText = nullptr;
 
     PauseController() { updatesWhilePaused = true; }

@@ -70,4 +70,9 @@ int waveNumberOf(const AttackWaves& waves) {
     return std::clamp(wavesOf(waves) - waves.totalWavesLeft, 1, wavesOf(waves));
 }
 
+int waveToPlayOf(const AttackWaves& waves) {
+    const int n = waveNumberOf(waves);
+    return waves.wavePause ? std::min(n + 1, wavesOf(waves)) : n;
+}
+
 }  // namespace report

@@ -74,4 +74,7 @@ namespace report {
 int wavesOf(const AttackWaves& waves);
 // The wave being played or last played, counting the first wave as 1.
 int waveNumberOf(const AttackWaves& waves);
+// The wave the player plays now or, in the pause between two waves, the one coming next: what
+// the battle's label and the map's offer of a saved battle both name.
+int waveToPlayOf(const AttackWaves& waves);
 }  // namespace report

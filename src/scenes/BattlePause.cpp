@@ -3,6 +3,7 @@
 // wave alert; the pause panel dims the battle on a canvas of its own, the settings above it.
 #include "battle/GameController.h"
 #include "enemies/AttackWaves.h"
+#include "feedback/Counters.h"
 #include "input/DragController.h"
 #include "music/BattleMusic.h"
 #include "pause/PauseController.h"
@@ -42,6 +43,7 @@ void buildPauseControls(BattleBuild& b) {
     pc->drag = rootComponent<DragController>(b.scene, "DragController");
     pc->waves = rootComponent<AttackWaves>(b.scene, "AttackWaves");
     if (GameObject* badge = b.canvas->find("DifficultyBadge")) pc->badge = badge->getComponent<DifficultyBadge>();
+    if (GameObject* plate = b.canvas->find("WaveOfAll")) pc->waveCounter = plate->getComponent<WaveCounter>();
 
     pc->pauseButton = uiButton(b.canvas, "pauseButton", "button_small", kTopLeft, {0, 1}, {326, -14}, {112, 112},
                                [pc] { pc->pause(); });

@@ -99,6 +99,9 @@ TEST(MapOffer, ContinueLeadsThroughTheLoadingScreenIntoThePauseBeforeTheSavedWav
     EXPECT_TRUE(state["AttackWaves"]["wavePause"].get<bool>());
     EXPECT_TRUE(state["enemyUnitsAll"].empty());
     EXPECT_EQ(checkpoint::waveOf(checkpointOf(*s).capture()).wave, 7);
+    // The battle names the wave the card named: the one to be played after this pause.
+    s->run(1);
+    EXPECT_EQ(s->state()["waveOfAllText"], "Wave 7 / 22");
     // A continuation is no new start: no start event.
     EXPECT_TRUE(s->events().empty());
 }

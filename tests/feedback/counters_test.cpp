@@ -38,6 +38,23 @@ TEST_F(Counters, TheWaveOfAllCountsUpWhileTheSkullPlateCountsTheWavesLeft) {
     }
 }
 
+TEST_F(Counters, TheWaveOfAllSpeaksALanguageChosenInThePauseAtOnce) {
+    session->step();
+    ASSERT_EQ(waveLabel(), "Wave 1 / 16");
+    ASSERT_TRUE(session->press("pauseButton"));
+    ASSERT_TRUE(session->press("settingsButton"));
+    auto* language =
+        scene()
+            .findObject("settingsCanvas/settingsPanel/SettingsFrame/Rows/languageRow/settingsLanguageDropdown")
+            ->getComponent<Dropdown>();
+    language->choose(1);
+    EXPECT_EQ(waveLabel(), "Волна 1 / 16") << "while the battle stands paused";
+    session->run(2);
+    language->choose(2);
+    EXPECT_EQ(waveLabel(), "Oleada 1 / 16");
+    language->choose(0);
+}
+
 TEST_F(Counters, EachPowerUpButtonLightsAPipPerLevelBought) {
     gc().incrementEnergy(5000);
     session->step();
@@ -87,6 +104,34 @@ TEST_F(Counters, TheMegaAttackExplainsItselfOnTheFirstPressAndOnALongOne) {
     session->tap({540, 1170}, false);
     session->run(2);
     EXPECT_FALSE(bubble()->activeSelf());
+}
+
+// The bubble of a press that fired explains the attack just seen, not the type drawn for the
+// next one (which the button shows by the time the finger is lifted).
+TEST_F(Counters, TheFirstPressThatFiresExplainsTheTypeThatFired) {
+    gc().incrementEnergy(3000);
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(session->press("addUnitButton"));
+    session->step();
+    const Vec2 at = screenOf("Canvas/MegaAttack/bonusHitButton");
+    // Every type in turn, so the next draw differs from the one fired for most of them.
+    int differed = 0;
+    for (int slot = 0; slot < 5; ++slot) {
+        MegaAttackHint::shownThisRun = false;
+        gc().bounsHitsAvailable = 1;
+        gc().updateBonusHitButton();
+        const int fired = data().playerUnitTypesOnScene[static_cast<size_t>(slot)];
+        gc().indexOfNextMegaHitUnit = fired;
+        session->tap(at, false);
+        session->run(3);
+        ASSERT_TRUE(bubble()->activeSelf());
+        ASSERT_EQ(gc().bounsHitsAvailable, 0) << "the press fired";
+        const std::string body = bubble()->find("Body")->getComponent<TextLabel>()->text;
+        EXPECT_EQ(body, countersText::megaBody(fired)) << "slot " << slot;
+        differed += gc().indexOfNextMegaHitUnit != fired;
+        session->tap({540, 1170}, false);
+        session->run(2);
+    }
+    EXPECT_GT(differed, 0) << "the test shows nothing if every next draw repeats the type";
 }
 
 // Nothing of it covers a button of the battle: the wave plate, the two preview strips of a boss

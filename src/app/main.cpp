@@ -1,7 +1,8 @@
 // The player's program: opens the game in a window, on the world map. It answers --help and
 // --version and takes no other options. Closing the window quits the app, which writes the save
 // files and the settings (onQuit), the window's placement among them. One copy plays per data
-// folder: a second one started on the same folder says so and quits with status 1.
+// folder: a second one started on the same folder says so and quits with status 1; one that
+// cannot take the folder's lock plays without saving.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -54,9 +55,13 @@ bool lockDataFolder(files::FolderLock& lock) {
     const std::string folder = files::persistentDataPath();
     if (folder.empty()) return true;  // no folder, nothing to share: the game plays without saving
     const auto taken = lock.acquire(folder);
-    if (taken == files::FolderLock::Result::Failed)
-        std::fprintf(stderr, "orvel: cannot lock %s (%s); playing on without the lock\n", lock.path().c_str(),
+    if (taken == files::FolderLock::Result::Failed) {
+        // Another copy may be playing on the folder: writing would put older progress over its.
+        std::fprintf(stderr, "orvel: cannot lock %s (%s); the game plays without saving\n", lock.path().c_str(),
                      lock.problem().c_str());
+        files::refuseWrites("the data folder's lock could not be taken");
+        return true;
+    }
     if (taken != files::FolderLock::Result::HeldByAnother) return true;
     std::fprintf(stderr, "orvel: the game is already running on the data folder %s (%s is locked); quitting\n",
                  folder.c_str(), lock.path().c_str());

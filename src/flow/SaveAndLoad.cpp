@@ -143,9 +143,14 @@ std::set<std::string> g_unreadableLogged;
 
 void logLine(const std::string& text) { std::fprintf(stderr, "orvel: %s\n", text.c_str()); }
 
-// The data folder is there, or the player learns once that nothing will be saved.
+// The data folder is there and ours to write, or the player learns once that nothing will be
+// saved (the program has logged why its lock could not be taken).
 bool haveDataFolder() {
-    if (!files::persistentDataPath().empty()) return true;
+    if (!files::persistentDataPath().empty()) {
+        if (files::writesRefused().empty()) return true;
+        SaveNotices::raise(SaveNotice::NotLocked);
+        return false;
+    }
     if (SaveNotices::raise(SaveNotice::NotSaving))
         logLine("no data folder (" + files::dataFolderProblem() + "): the game plays without saving");
     return false;
@@ -263,8 +268,24 @@ bool SaveAndLoad::savePlayerPrefs() {
     return writeFile(prefFilePath(), {Crypt("language " + std::to_string(GameParams::language))});
 }
 
+namespace {
+// Writes refused (the folder's lock could not be taken): whether each file has been read. It is
+// read once, so a map coming back does not undo this run's progress with the file
+// it could not write.
+std::optional<files::ReadStatus> g_dataReadOnce;
+std::optional<files::ReadStatus> g_prefReadOnce;
+
+bool readOnlyOnce(std::optional<files::ReadStatus>& once, files::ReadStatus& status) {
+    if (files::writesRefused().empty() || !once) return false;
+    status = files::ReadStatus::Read;  // the values in memory stand for the file now
+    return true;
+}
+}  // namespace
+
 files::ReadStatus SaveAndLoad::LoadSavedDataFromFile() {
+    if (files::ReadStatus st; readOnlyOnce(g_dataReadOnce, st)) return st;
     const files::ReadResult file = readFile(dataFilePath());
+    g_dataReadOnce = file.status;
     keepDataFile = file.status == files::ReadStatus::Unreadable;
     if (file.status != files::ReadStatus::Read) return file.status;
     const std::vector<std::string>& lines = file.lines;
@@ -278,7 +299,9 @@ files::ReadStatus SaveAndLoad::LoadSavedDataFromFile() {
 }
 
 files::ReadStatus SaveAndLoad::LoadPrefsFromFile() {
+    if (files::ReadStatus st; readOnlyOnce(g_prefReadOnce, st)) return st;
     const files::ReadResult file = readFile(prefFilePath());
+    g_prefReadOnce = file.status;
     keepPrefFile = file.status == files::ReadStatus::Unreadable;
     if (file.status != files::ReadStatus::Read) return file.status;
     if (auto v = parseInt(getSavedValue(file.lines, "language")))
@@ -290,6 +313,8 @@ void SaveAndLoad::resetForNewRun() {
     keepDataFile = false;
     keepPrefFile = false;
     g_unreadableLogged.clear();
+    g_dataReadOnce.reset();
+    g_prefReadOnce.reset();
     SaveNotices::resetForNewRun();
 }
 

@@ -36,6 +36,10 @@ std::string SaveNotices::text(SaveNotice notice) {
     case SaveNotice::SaveFailed:
         return flow::inLanguage("Progress could not be saved.", "Не удалось сохранить прогресс.",
                                 "No se pudo guardar el progreso.");
+    case SaveNotice::NotLocked:
+        return flow::inLanguage("The data folder cannot be locked: progress will not be saved.",
+                                "Не удалось заблокировать папку данных: прогресс не будет сохраняться.",
+                                "No se puede bloquear la carpeta de datos: el progreso no se guardará.");
     }
     return {};
 }
@@ -51,6 +55,7 @@ const char* SaveNotices::name(SaveNotice notice) {
     case SaveNotice::Unreadable: return "unreadable";
     case SaveNotice::NotSaving: return "notSaving";
     case SaveNotice::SaveFailed: return "saveFailed";
+    case SaveNotice::NotLocked: return "notLocked";
     }
     return "?";
 }

@@ -1,17 +1,19 @@
 #pragma once
 // What the player is told about the save files: a file there that could not be read, no data
-// folder, a save that failed. Each is raised at most once per program run and waits until a map
+// folder, a data folder whose lock could not be taken, a save that failed. Each is raised at most once per program run and waits until a map
 // shows it (MapController, a few seconds each, in the player's language); the log on stderr is
 // the caller's.
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class SaveNotice { Unreadable, NotSaving, SaveFailed };
+enum class SaveNotice { Unreadable, NotSaving, SaveFailed, NotLocked };
 
 class SaveNotices {
 public:
-    static constexpr SaveNotice kAll[] = {SaveNotice::Unreadable, SaveNotice::NotSaving, SaveNotice::SaveFailed};
+    static constexpr SaveNotice kAll[] = {SaveNotice::Unreadable, SaveNotice::NotSaving, SaveNotice::SaveFailed,
+                                          SaveNotice::NotLocked};
 
     // True the first time this run; the live map shows it at once when it can.
     static bool raise(SaveNotice notice);
@@ -29,6 +31,6 @@ public:
     static void resetForNewRun();
 
 private:
-    static inline bool _raised[3] = {false, false, false};
+    static inline bool _raised[std::size(kAll)] = {};
     static inline std::vector<SaveNotice> _pending;
 };

@@ -172,7 +172,8 @@ void addFlowState(const Session& session, nlohmann::json& out) {
     out["saveFiles"] = {{"data", saveFile(names.dataFilePath(), SaveAndLoad::keepDataFile)},
                         {"pref", saveFile(names.prefFilePath(), SaveAndLoad::keepPrefFile)},
                         {"folder", files::persistentDataPath()},
-                        {"folderProblem", files::dataFolderProblem()}};
+                        {"folderProblem", files::dataFolderProblem()},
+                        {"writesRefused", files::writesRefused()}};
     auto raised = nlohmann::json::array();
     for (SaveNotice n : SaveNotices::kAll)
         if (SaveNotices::raised(n)) raised.push_back(SaveNotices::name(n));

@@ -28,6 +28,7 @@ std::string g_setPath;      // the folder tests and the lab set; empty: SDL's pr
 std::string g_dataPath;     // resolved: the folder made, or empty when it cannot be
 std::string g_dataProblem;  // why g_dataPath is empty
 bool g_resolved = false;
+std::string g_writesRefused;  // why nothing may be written into the data folder; empty: writes go
 std::function<bool(const std::string&)> g_urlHandler;
 
 // A temporary file older than this whose writer is gone is a leftover of a killed save.
@@ -167,7 +168,12 @@ void setPersistentDataPath(std::string dir) {
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     g_setPath = std::move(dir);
     g_resolved = false;
+    g_writesRefused.clear();
 }
+
+void refuseWrites(std::string why) { g_writesRefused = std::move(why); }
+
+const std::string& writesRefused() { return g_writesRefused; }
 
 std::string join(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
@@ -245,12 +251,14 @@ ReadResult readTextFile(const std::string& path) {
 std::vector<std::string> readAllLines(const std::string& path) { return readTextFile(path).lines; }
 
 bool removeFile(const std::string& path) {
+    if (!g_writesRefused.empty()) return false;
     if (::unlink(path.c_str()) != 0) return errno == ENOENT;
     syncPath(folderOf(path), O_RDONLY | O_DIRECTORY);
     return true;
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
+    if (!g_writesRefused.empty()) return false;
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
     syncPath(folderOf(to), O_RDONLY | O_DIRECTORY);
     return true;
@@ -262,6 +270,7 @@ bool writeAllLines(const std::string& path, const std::vector<std::string>& line
         return false;
     };
     if (path.empty()) return fail("no data folder");
+    if (!g_writesRefused.empty()) return fail(g_writesRefused);
     std::string data;
     for (const auto& l : lines) {
         data += l;
@@ -307,9 +316,17 @@ FolderLock::Result FolderLock::acquire(const std::string& folder) {
     release();
     _problem.clear();
     _path = join(folder, kFileName);
+    // Looked at before it is opened: a fifo is never opened, a link never followed.
+    struct stat before {};
+    if (::lstat(_path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+        _problem = S_ISLNK(before.st_mode)   ? "a symbolic link"
+                   : S_ISDIR(before.st_mode) ? "a folder, not a file"
+                                             : "not a regular file";
+        return Result::Failed;
+    }
     const int fd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
-        _problem = errorText(errno);
+        _problem = errno == ELOOP ? std::string("a symbolic link") : errorText(errno);
         return Result::Failed;
     }
     struct stat st {};

@@ -17,6 +17,11 @@ std::string dataFolderProblem();
 // Tests and the lab pass their own folder; "" goes back to SDL's pref path.
 void setPersistentDataPath(std::string dir);
 std::string join(const std::string& dir, const std::string& name);
+// A data folder whose lock could not be taken may be another copy's: it is read but never
+// written (no file written, removed or renamed) until setPersistentDataPath or refuseWrites("").
+void refuseWrites(std::string why);
+// Why writes are refused; empty when they are not.
+const std::string& writesRefused();
 // Anything is at the path, a dangling link included.
 bool exists(const std::string& path);
 
@@ -42,6 +47,7 @@ ReadResult readTextFile(const std::string& path);
 // The lines of a file that could be read; empty otherwise.
 std::vector<std::string> readAllLines(const std::string& path);
 
+// Writes refused (refuseWrites) fail every write, removal and rename below, with that reason.
 // Writes the lines to a temporary file beside `path` (a fresh name, created exclusively, never
 // through a link), flushes and syncs it, renames it over `path` and syncs the folder: the old
 // file stays whole until the new one is complete. Temporary files that writers killed mid-save
@@ -65,8 +71,9 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
-    // Failed: the lock file could not be opened or locked for another reason (`problem()`);
-    // the game may still run.
+    // Failed: the lock file could not be opened or locked for another reason (`problem()`): a
+    // folder, a fifo, a link (never followed, a fifo never opened), no permission. Whether
+    // another copy plays on the folder is then unknown.
     Result acquire(const std::string& folder);
     void release();
     bool held() const { return _fd >= 0; }

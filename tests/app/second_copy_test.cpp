@@ -119,4 +119,21 @@ TEST_F(SecondCopy, ACopyKilledWithoutQuittingDoesNotBlockTheNextOne) {
     EXPECT_EQ(next.waitFor(20), 0) << next.errors();
 }
 
+// Where the lock cannot be taken (here a folder stands at its name) the program cannot tell
+// whether another copy plays: it plays on, says so once, and writes none of the player's files.
+TEST_F(SecondCopy, ACopyThatCannotLockTheFolderPlaysWithoutSaving) {
+    const fs::path folder = home / "share" / "Orvel" / "Orvel";
+    fs::create_directories(folder / "orvel.lock");
+    Copy copy(home, "unlocked");
+    ASSERT_TRUE(waitUntilUp(copy)) << copy.errors();
+    copy.kill(SIGTERM);
+    EXPECT_EQ(copy.waitFor(20), 0) << copy.errors();
+    const std::string err = copy.errors();
+    EXPECT_NE(err.find("plays without saving"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    for (const char* name : {"SaveData.art", "PrefData.art", "Settings.art"})
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder / "orvel.lock"));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,9 @@ const char* const kUnreadable[3] = {"Saved progress could not be read. The file 
 const char* const kNotSaving[3] = {"The data folder cannot be made: progress will not be saved.",
                                    "Не удалось создать папку данных: прогресс не будет сохраняться.",
                                    "No se puede crear la carpeta de datos: el progreso no se guardará."};
+const char* const kNotLocked[3] = {"The data folder cannot be locked: progress will not be saved.",
+                                   "Не удалось заблокировать папку данных: прогресс не будет сохраняться.",
+                                   "No se puede bloquear la carpeta de datos: el progreso no se guardará."};
 const char* const kSaveFailed[3] = {"Progress could not be saved.", "Не удалось сохранить прогресс.",
                                     "No se pudo guardar el progreso."};
 
@@ -245,6 +249,39 @@ TEST(SaveFaults, WithoutADataFolderTheProgramWritesNothingWhereItWasStarted) {
     });
     EXPECT_EQ(out, kNotSaving[0]);
     EXPECT_TRUE(fs::is_empty(dir.file("started-here")));
+}
+
+// A folder the program could not lock may be another copy's: a won battle, a new language and
+// the quit write nothing there (no save, no settings, no checkpoint), and the player is told once.
+TEST(SaveFaults, AFolderWhoseLockCouldNotBeTakenIsNeverWrittenAndThePlayerIsToldOnce) {
+    DataDir dir;
+    writeData(dir, 0, 1, true);
+    writePref(dir, 1);
+    auto s = startProgram(dir);
+    files::refuseWrites("no lock");
+    const auto before = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path))
+            names.push_back(e.path().filename().string() + "=" + readRaw(e.path().string()));
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto atStart = before();
+    tapWorld(*s, villageAt(1));
+    ASSERT_TRUE(runUntilScene(*s, scenes::kBattle));
+    s->run(2);
+    GameController::instance->EndGame(true);
+    s->run(2);
+    ASSERT_TRUE(s->press("backToMenu"));
+    ASSERT_TRUE(runUntilScene(*s, scenes::kMap));
+    s->run(2);
+    EXPECT_EQ(noticeOnMap(*s), kNotLocked[1]);
+    EXPECT_EQ(GameParams::achievedSubLocationStatic, 2);  // the win counts for this run
+    map().languageDropdown->choose(2);
+    s->app().quit();
+    EXPECT_EQ(before(), atStart);
+    EXPECT_EQ(s->state()["saveNotices"]["raised"], nlohmann::json::array({"notLocked"}));
+    files::refuseWrites("");
 }
 
 // ---- Failures are told ----------------------------------------------------------------------

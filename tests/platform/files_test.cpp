@@ -222,6 +222,69 @@ TEST_F(FilesTest, TheFolderLockIsHeldByOneAtATimeAndADeadHolderBlocksNobody) {
     EXPECT_FALSE(none.problem().empty());
 }
 
+// What can stand where the lock file goes; none of it is a lock, none is followed or opened.
+enum class LockSpot { Folder, Fifo, LinkToFile, DanglingLink };
+
+std::string lockSpotName(LockSpot spot) {
+    switch (spot) {
+    case LockSpot::Folder: return "folder";
+    case LockSpot::Fifo: return "fifo";
+    case LockSpot::LinkToFile: return "linkToFile";
+    case LockSpot::DanglingLink: return "danglingLink";
+    }
+    return "?";
+}
+
+class LockFileTest : public FilesTest, public ::testing::WithParamInterface<LockSpot> {};
+
+TEST_P(LockFileTest, ALockFileThatIsNoPlainFileFailsWithoutTouchingWhatIsThere) {
+    const std::string lock = path(files::FolderLock::kFileName);
+    const std::string target = path("target");
+    switch (GetParam()) {
+    case LockSpot::Folder: fs::create_directory(lock); break;
+    case LockSpot::Fifo: ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); break;
+    case LockSpot::LinkToFile:
+        std::ofstream(target) << "kept\n";
+        fs::create_symlink(target, lock);
+        break;
+    case LockSpot::DanglingLink: fs::create_symlink(target, lock); break;
+    }
+    files::FolderLock l;
+    EXPECT_EQ(l.acquire(dir.string()), files::FolderLock::Result::Failed);
+    EXPECT_FALSE(l.held());
+    EXPECT_FALSE(l.problem().empty());
+    if (GetParam() == LockSpot::LinkToFile) {
+        EXPECT_EQ(files::readAllLines(target), std::vector<std::string>{"kept"});
+    }
+    if (GetParam() == LockSpot::DanglingLink) {
+        EXPECT_FALSE(fs::exists(target));
+    }
+    if (GetParam() == LockSpot::Fifo) {
+        EXPECT_TRUE(fs::is_fifo(lock));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LockFileTest,
+                         ::testing::Values(LockSpot::Folder, LockSpot::Fifo, LockSpot::LinkToFile,
+                                           LockSpot::DanglingLink),
+                         [](const auto& info) { return lockSpotName(info.param); });
+
+// A folder whose lock could not be taken is read, never written: no write, removal or rename.
+TEST_F(FilesTest, RefusedWritesLeaveEveryFileAsItIs) {
+    ASSERT_TRUE(files::writeAllLines(path("a"), {"one"}));
+    files::refuseWrites("no lock");
+    std::string problem;
+    EXPECT_FALSE(files::writeAllLines(path("a"), {"two"}, &problem));
+    EXPECT_EQ(problem, "no lock");
+    EXPECT_FALSE(files::writeAllLines(path("b"), {"two"}));
+    EXPECT_FALSE(files::removeFile(path("a")));
+    EXPECT_FALSE(files::renameFile(path("a"), path("c")));
+    EXPECT_EQ(files::readAllLines(path("a")), std::vector<std::string>{"one"});
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    files::refuseWrites("");
+    EXPECT_TRUE(files::writeAllLines(path("a"), {"two"}));
+}
+
 TEST_F(FilesTest, ALeadingByteOrderMarkIsSkippedOnceAndOnlyAtTheStart) {
     std::ofstream(path("bom"), std::ios::binary) << "\xEF\xBB\xBF"
                                                  << "a 1\n\xEF\xBB\xBF"

@@ -11,7 +11,7 @@
 #include "Clock.h"
 #include "HeavyLoad.h"
 #include "Memory.h"
-#include "lab/Tools.h"
+#include "lab/Bot.h"
 
 namespace bench {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Memory.h"
-#include "lab/Tools.h"
+#include "lab/Bot.h"
 
 namespace bench {
 namespace {

@@ -11,7 +11,8 @@
 #include "lab/Args.h"
 #include "lab/Lab.h"
 #include "lab/RunUntil.h"
-#include "lab/Tools.h"
+#include "lab/Bot.h"
+#include "lab/Soak.h"
 #include "platform/Files.h"
 
 namespace {
@@ -104,29 +105,22 @@ std::string checkDataDir(const std::string& dir) {
     return {};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    CLI::App cli{
-        "orvel-lab: runs the game headless for developers and testers.\n"
-        "Starts a scene, advances frames, feeds presses and fingers, prints the state as JSON,\n"
-        "saves screenshots; `play` lets a bot play a whole battle, `soak` plays random input."};
-    cli.require_subcommand(0, 1);
-
+// The main command's values: a scene started, run and looked at.
+struct SceneArgs {
     lab::Options opt;
     int frames = 0;
-    std::vector<std::string> presses, taps, drags;
+    std::vector<std::string> presses, taps, drags, keys, focusLosses;
     std::string screenshot;
     bool state = false, showTables = false;
     std::string runUntilEvent;
+};
 
-    auto addCommon = [&](CLI::App& c) {
-        c.add_option("--sub", opt.sub, "sub-location of the battle: 0, 1 or 2")->check(lab::args::whole(0, 2));
-        c.add_option("--seed", opt.seed, "seed of the random source")->check(lab::args::seed());
-        c.add_option("--data-dir", opt.dataDir, "persistent data folder (default: a fresh temporary folder)")
-            ->check(lab::args::notEmpty("a folder"));
-    };
-    addCommon(cli);
+void addSceneOptions(CLI::App& cli, SceneArgs& a) {
+    lab::Options& opt = a.opt;
+    cli.add_option("--sub", opt.sub, "sub-location of the battle: 0, 1 or 2")->check(lab::args::whole(0, 2));
+    cli.add_option("--seed", opt.seed, "seed of the random source")->check(lab::args::seed());
+    cli.add_option("--data-dir", opt.dataDir, "persistent data folder (default: a fresh temporary folder)")
+        ->check(lab::args::notEmpty("a folder"));
     cli.add_option("--scene", opt.scene, "scene to start: battle, map or loading")
         ->check(CLI::IsMember({"battle", "map", "loading"}));
     cli.add_flag("--tutor", opt.tutor, "start the battle as the tutorial");
@@ -148,39 +142,39 @@ int main(int argc, char** argv) {
         ->check(lab::args::whole(0, 100));
     cli.add_option("--effects-volume", opt.effectsVolume, "the player's effects volume, 0 to 100 (per cent)")
         ->check(lab::args::whole(0, 100));
-    std::vector<std::string> keys, focusLosses;
-    cli.add_option("--key", keys,
+    cli.add_option("--key", a.keys,
                    "a key goes down at a frame: KEY@FRAME, KEY one of space, p, escape, 1, 2, 3; "
                    "FRAME from 1 to the last frame");
-    cli.add_option("--focus-loss", focusLosses,
+    cli.add_option("--focus-loss", a.focusLosses,
                    "the window loses the focus at a frame, from 1 to the last frame (the "
                    "battle pauses itself)");
-    cli.add_option("--frames", frames, "frames to run (1/60 s each)")->check(lab::args::whole(0, kMaxFrame));
-    cli.add_option("--press", presses,
+    cli.add_option("--frames", a.frames, "frames to run (1/60 s each)")->check(lab::args::whole(0, kMaxFrame));
+    cli.add_option("--press", a.presses,
                    "press a button by its field name at a frame: NAME@FRAME "
                    "(addUnitButton, addCastleTileButton, bonusHitButton, poweUpUnits:SLOT, "
                    "backToMenu, tutorProcessor, interruptAttackWavePause, or an object name)");
-    cli.add_option("--tap", taps,
+    cli.add_option("--tap", a.taps,
                    "tap at a point at a frame: [world:]X,Y@FRAME (screen pixels from the lower-left "
                    "corner, or world units with world:; frames count from 1)");
-    cli.add_option("--drag", drags,
+    cli.add_option("--drag", a.drags,
                    "move a finger along a path: [world:][finger=N:]X,Y@FRAME;X,Y@FRAME;... "
                    "(down at the first point, up at the last; frames count from 1 and rise)");
-    cli.add_option("--screenshot", screenshot, "save a PNG of the screen (1080 x 2340) after the last frame")
+    cli.add_option("--screenshot", a.screenshot, "save a PNG of the screen (1080 x 2340) after the last frame")
         ->check(lab::args::notEmpty("a file name"));
     std::string eventsHelp =
         "run until a moment of the battle, at most --frames frames (exit code 3 if it did not come):";
     for (const auto& [name, meaning] : lab::runUntilEvents()) eventsHelp += "\n  " + name + ": " + meaning;
-    cli.add_option("--run-until", runUntilEvent, eventsHelp)->check([](const std::string& e) {
+    cli.add_option("--run-until", a.runUntilEvent, eventsHelp)->check([](const std::string& e) {
         return lab::isRunUntilEvent(e) ? std::string() : "unknown event '" + e + "'";
     });
     cli.add_flag("--continue", opt.continueBattle,
                  "start the battle the data folder's checkpoint holds, as the map's "
                  "Continue button does (needs --data-dir with a checkpoint that can be read)");
-    cli.add_flag("--state", state, "print the game state as JSON after the last frame");
-    cli.add_flag("--tables", showTables, "print every balancing table as JSON");
+    cli.add_flag("--state", a.state, "print the game state as JSON after the last frame");
+    cli.add_flag("--tables", a.showTables, "print every balancing table as JSON");
+}
 
-    lab::PlayOptions play;
+CLI::App* addPlayCommand(CLI::App& cli, lab::PlayOptions& play) {
     CLI::App* playCmd = cli.add_subcommand("play", "a bot plays a whole battle and prints a JSON report");
     playCmd->add_option("--sub", play.sub, "sub-location: 0, 1 or 2")->check(lab::args::whole(0, 2));
     playCmd->add_option("--seed", play.seed, "seed")->check(lab::args::seed());
@@ -208,8 +202,10 @@ int main(int argc, char** argv) {
                      "stop in the pause after this wave, once its checkpoint is written")
         ->check(lab::args::whole(1, 1000));
     playCmd->add_flag("--continue", play.continueBattle, "play on from the checkpoint in --data-dir");
+    return playCmd;
+}
 
-    lab::SoakOptions soak;
+CLI::App* addSoakCommand(CLI::App& cli, lab::SoakOptions& soak) {
     CLI::App* soakCmd =
         cli.add_subcommand("soak",
                            "play battles with random input, won battles (the bot with extra energy), the way back "
@@ -221,53 +217,49 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"classic", "relaxed"}));
     soakCmd->add_option("--frames", soak.frames, "frames per battle of random input")
         ->check(lab::args::whole(1, kMaxFrame));
+    return soakCmd;
+}
 
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
-    }
+int playCommand(const lab::PlayOptions& play) {
+    if (const std::string e = checkDataDir(play.dataDir); !e.empty()) return fail(e);
+    if (play.continueBattle && play.dataDir.empty())
+        return fail("--continue needs --data-dir: a fresh folder holds no checkpoint");
+    return lab::runPlay(play, std::cout);
+}
 
-    if (*playCmd) {
-        if (const std::string e = checkDataDir(play.dataDir); !e.empty()) return fail(e);
-        if (play.continueBattle && play.dataDir.empty())
-            return fail("--continue needs --data-dir: a fresh folder holds no checkpoint");
-        return lab::runPlay(play, std::cout);
-    }
-    if (*soakCmd) return lab::runSoak(soak, std::cout);
-
+int sceneCommand(const SceneArgs& a) {
     std::vector<Press> parsedPresses;
-    for (const auto& p : presses) {
+    for (const auto& p : a.presses) {
         Press pr;
-        if (const std::string e = parsePress(p, frames, pr); !e.empty()) return fail(e);
+        if (const std::string e = parsePress(p, a.frames, pr); !e.empty()) return fail(e);
         parsedPresses.push_back(pr);
     }
     std::vector<lab::FingerPath> paths;
-    for (const auto& t : taps) {
+    for (const auto& t : a.taps) {
         lab::FingerPath path;
-        if (const std::string e = parsePath(t, "--tap", frames, path); !e.empty()) return fail(e);
+        if (const std::string e = parsePath(t, "--tap", a.frames, path); !e.empty()) return fail(e);
         if (path.points.size() != 1) return fail("--tap wants one point, got " + lab::args::inQuotes(t));
         paths.push_back(path);
     }
-    for (const auto& d : drags) {
+    for (const auto& d : a.drags) {
         lab::FingerPath path;
-        if (const std::string e = parsePath(d, "--drag", frames, path); !e.empty()) return fail(e);
+        if (const std::string e = parsePath(d, "--drag", a.frames, path); !e.empty()) return fail(e);
         if (path.points.size() < 2) return fail("--drag wants two points or more, got " + lab::args::inQuotes(d));
         paths.push_back(path);
     }
-    if (const std::string e = checkDataDir(opt.dataDir); !e.empty()) return fail(e);
+    if (const std::string e = checkDataDir(a.opt.dataDir); !e.empty()) return fail(e);
 
     std::vector<std::pair<Key, int>> parsedKeys;
-    for (const auto& k : keys) {
+    for (const auto& k : a.keys) {
         static const std::regex keyRe(R"(^(space|p|escape|1|2|3)@(-?[0-9]+)$)");
         std::smatch m;
         if (!std::regex_match(k, m, keyRe))
             return fail("--key wants KEY@FRAME with KEY one of space, p, escape, 1, 2, 3, got " +
                         lab::args::inQuotes(k));
         long long frame = 0;
-        if (!lab::args::readWhole(m[2], 1, frames, frame))
+        if (!lab::args::readWhole(m[2], 1, a.frames, frame))
             return fail("--key " + lab::args::inQuotes(k) + ": the frame must be from 1 to the last frame (--frames " +
-                        std::to_string(frames) + ")");
+                        std::to_string(a.frames) + ")");
         const std::string name = m[1];
         const Key key = name == "space"    ? Key::Space
                         : name == "p"      ? Key::P
@@ -278,23 +270,23 @@ int main(int argc, char** argv) {
         parsedKeys.emplace_back(key, static_cast<int>(frame));
     }
     std::vector<int> parsedFocusLosses;
-    for (const auto& f : focusLosses) {
+    for (const auto& f : a.focusLosses) {
         long long frame = 0;
-        if (!lab::args::readWhole(f, 1, frames, frame))
+        if (!lab::args::readWhole(f, 1, a.frames, frame))
             return fail("--focus-loss " + lab::args::inQuotes(f) +
-                        ": the frame must be from 1 to the last frame (--frames " + std::to_string(frames) + ")");
+                        ": the frame must be from 1 to the last frame (--frames " + std::to_string(a.frames) + ")");
         parsedFocusLosses.push_back(static_cast<int>(frame));
     }
-    if (opt.continueBattle) {
-        if (opt.dataDir.empty()) return fail("--continue needs --data-dir: a fresh folder holds no checkpoint");
-        files::setPersistentDataPath(opt.dataDir);
+    if (a.opt.continueBattle) {
+        if (a.opt.dataDir.empty()) return fail("--continue needs --data-dir: a fresh folder holds no checkpoint");
+        files::setPersistentDataPath(a.opt.dataDir);
         const checkpoint::ReadResult saved = checkpoint::read();
-        if (saved.status == checkpoint::Status::Missing) return fail("no checkpoint in " + opt.dataDir);
+        if (saved.status == checkpoint::Status::Missing) return fail("no checkpoint in " + a.opt.dataDir);
         if (saved.status == checkpoint::Status::Refused)
-            return fail("the checkpoint in " + opt.dataDir + " cannot be continued: " + saved.problem);
+            return fail("the checkpoint in " + a.opt.dataDir + " cannot be continued: " + saved.problem);
     }
 
-    lab::Session session(opt);
+    lab::Session session(a.opt);
     for (const auto& path : paths) session.scheduleFinger(path);
     for (const auto& [key, frame] : parsedKeys) session.scheduleKey(key, frame);
     for (int frame : parsedFocusLosses) session.scheduleFocusLoss(frame);
@@ -314,17 +306,41 @@ int main(int argc, char** argv) {
             session.schedulePress(p.name, p.frame);
         }
     int reachedAt = 0;
-    if (runUntilEvent.empty()) {
-        session.run(frames);
+    if (a.runUntilEvent.empty()) {
+        session.run(a.frames);
     } else {
-        reachedAt = lab::runUntil(session, runUntilEvent, frames);
+        reachedAt = lab::runUntil(session, a.runUntilEvent, a.frames);
         std::fprintf(stderr, reachedAt >= 0 ? "orvel-lab: %s at frame %d\n" : "orvel-lab: no %s within %d frames\n",
-                     runUntilEvent.c_str(), reachedAt >= 0 ? reachedAt : frames);
+                     a.runUntilEvent.c_str(), reachedAt >= 0 ? reachedAt : a.frames);
     }
     if (!pressError.empty()) return fail(pressError);
-    if (showTables) std::cout << lab::tables(session).dump(2) << "\n";
-    if (state) std::cout << session.state().dump(2) << "\n";
-    if (!screenshot.empty() && !session.screenshot(screenshot))
-        return fail("could not save the screenshot to " + screenshot);
+    if (a.showTables) std::cout << lab::tables(session).dump(2) << "\n";
+    if (a.state) std::cout << session.state().dump(2) << "\n";
+    if (!a.screenshot.empty() && !session.screenshot(a.screenshot))
+        return fail("could not save the screenshot to " + a.screenshot);
     return reachedAt < 0 ? 3 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{
+        "orvel-lab: runs the game headless for developers and testers.\n"
+        "Starts a scene, advances frames, feeds presses and fingers, prints the state as JSON,\n"
+        "saves screenshots; `play` lets a bot play a whole battle, `soak` plays random input."};
+    cli.require_subcommand(0, 1);
+    SceneArgs scene;
+    addSceneOptions(cli, scene);
+    lab::PlayOptions play;
+    CLI::App* playCmd = addPlayCommand(cli, play);
+    lab::SoakOptions soak;
+    CLI::App* soakCmd = addSoakCommand(cli, soak);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (*playCmd) return playCommand(play);
+    if (*soakCmd) return lab::runSoak(soak, std::cout);
+    return sceneCommand(scene);
 }

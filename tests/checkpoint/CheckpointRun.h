@@ -20,7 +20,7 @@
 #include "flow/FlowSession.h"
 #include "heroes/PlayerUnit.h"
 #include "lab/Lab.h"
-#include "lab/Tools.h"
+#include "lab/Bot.h"
 #include "platform/Files.h"
 #include "platform/Runtime.h"
 

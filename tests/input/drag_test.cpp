@@ -15,7 +15,7 @@
 #include "heroes/PlayerUnit.h"
 #include "input/AimController.h"
 #include "lab/Lab.h"
-#include "lab/Tools.h"
+#include "lab/Soak.h"
 #include "platform/Scene.h"
 
 namespace {

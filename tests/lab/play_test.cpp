@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "lab/Tools.h"
+#include "lab/Bot.h"
 
 namespace {
 

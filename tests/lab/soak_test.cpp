@@ -14,7 +14,8 @@
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "lab/Lab.h"
-#include "lab/Tools.h"
+#include "lab/Bot.h"
+#include "lab/Soak.h"
 #include "scenes/MapLayout.h"
 #include "scenes/Scenes.h"
 

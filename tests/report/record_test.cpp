@@ -14,7 +14,7 @@
 #include "battle/GameController.h"
 #include "enemies/EnemyUnit.h"
 #include "lab/Lab.h"
-#include "lab/Tools.h"
+#include "lab/Bot.h"
 #include "report/BattleRecord.h"
 #include "report/BattleReport.h"
 

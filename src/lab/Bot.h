@@ -1,16 +1,21 @@
 #pragma once
-// The lab's long runs: a bot playing whole battles, and the soak with random input.
+// The lab's bot: it plays whole battles through taps and finger drags on the buttons' screen
+// positions and between tiles, like a player; `play` reports how they went.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 
-class Scene;
+#include "platform/Math.h"
+
+class Button;
 
 namespace lab {
 
 class Session;
+
+constexpr int kFramesPerSecond = 60;
 
 struct PlayOptions {
     int sub = 0;
@@ -30,17 +35,8 @@ struct PlayOptions {
     bool continueBattle = false;  // play on from the data folder's checkpoint
 };
 
-struct SoakOptions {
-    int battles = 10;
-    uint64_t seed = 1;
-    int sub = -1;  // -1: cycle through the sub-locations
-    int frames = 20000;
-    std::string difficulty = "classic";
-};
-
 int runPlay(const PlayOptions& options, std::ostream& out);
 
-class Session;
 // The bot of `play` in a session the caller runs: act() once before each frame. It acts only
 // through taps and drags, like a player.
 class BotPlayer {
@@ -55,10 +51,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
-int runSoak(const SoakOptions& options, std::ostream& out);
 
-// The battle's shared records agree with each other: empty-tile list, platform maps, heroes on
-// their tiles, target lists. Empty when they do, else what is wrong.
-std::string checkInvariants(Scene* scene);
+// Screen point of a button's centre (canvas and screen coincide up to a uniform scale).
+Vec2 screenOf(const Button* b);
+// Shown and taking presses.
+bool usable(const Button* b);
 
 }  // namespace lab

@@ -71,10 +71,6 @@ public:
         if (problem.empty()) problem = what;
         return false;
     }
-    std::nullopt_t refuse(const std::string& what) {
-        fail(what);
-        return std::nullopt;
-    }
     const json* missing(const std::string& what) {
         fail(what);
         return nullptr;
@@ -242,23 +238,28 @@ json battleJson(const CheckpointData& d) {
     return b;
 }
 
-// Every field, read and checked against the rules of its battle.
-std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
-    CheckpointData d;
-    if (!b.is_object()) return r.refuse("the battle is not an object");
-    if (!r.integer(b, "location", 0, 0, d.location)) return std::nullopt;
-    if (!r.integer(b, "subLocation", 0, 2, d.subLocation)) return std::nullopt;
+// One reader per section of the battle, each checked against the rules of its battle; the first
+// failure names its field.
+
+bool readWhere(const json& b, Reader& r, CheckpointData& d) {
+    if (!b.is_object()) return r.fail("the battle is not an object");
+    if (!r.integer(b, "location", 0, 0, d.location)) return false;
+    if (!r.integer(b, "subLocation", 0, 2, d.subLocation)) return false;
     const json* difficulty = r.member(b, "difficulty");
-    if (!difficulty) return std::nullopt;
+    if (!difficulty) return false;
     if (*difficulty == "classic") d.difficulty = Difficulty::Classic;
     else if (*difficulty == "relaxed") d.difficulty = Difficulty::Relaxed;
-    else return r.refuse("unknown difficulty");
+    else return r.fail("unknown difficulty");
+    return true;
+}
 
-    const WaveTable table = CommonData::waveTableOf(d.subLocation);
+bool isTypeOf(const CheckpointData& d, int type) {
     const std::array<int, 5> types = CommonData::heroTypesOf(d.subLocation);
-    auto isType = [&](int t) { return std::find(types.begin(), types.end(), t) != types.end(); };
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
 
-    // The scheduler.
+bool readScheduler(const json& b, Reader& r, CheckpointData& d) {
+    const WaveTable table = CommonData::waveTableOf(d.subLocation);
     if (!r.integer(b, "firstLevelWavesOfSubLocation", 0, 100, d.firstLevelWavesOfSubLocation) ||
         !r.integer(b, "secondLevelWavesOfSubLocation", 0, 100, d.secondLevelWavesOfSubLocation) ||
         !r.boolean(b, "bossAttackPassed", d.bossAttackPassed) ||
@@ -271,46 +272,52 @@ std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
         !r.number(b, "VerticalLineGap", 0.0f, kMaxLineGap, d.VerticalLineGap) ||
         !r.number(b, "HorizontalLineGap", 0.0f, 9.0f, d.HorizontalLineGap) ||
         !r.number(b, "horizontalLineGapMultiplier", -1.0f, 1.0f, d.horizontalLineGapMultiplier))
-        return std::nullopt;
+        return false;
     const std::optional<Progress> progress = progressOf(table, d);
-    if (!progress) return r.refuse("the waves' progress is not one a pause can have");
+    if (!progress) return r.fail("the waves' progress is not one a pause can have");
     if (d.totalWavesLeft != wavesOfTable(table) - progress->started)
-        return r.refuse("totalWavesLeft does not match the progress");
+        return r.fail("totalWavesLeft does not match the progress");
     if (d.attackWavePauseTime != CommonData::kWavePauseTimeBase - static_cast<float>(progress->miniBosses))
-        return r.refuse("attackWavePauseTime does not match the progress");
+        return r.fail("attackWavePauseTime does not match the progress");
     // The pause after a mini-boss wave still runs at the length it had before that wave.
     if (d.attackWavePauseTimer > d.attackWavePauseTime + (d.bossAttackPassed ? 1.0f : 0.0f))
-        return r.refuse("attackWavePauseTimer is longer than the pause");
+        return r.fail("attackWavePauseTimer is longer than the pause");
     if (std::fmod(d.VerticalLineGap, 3.0f) != 0.0f || std::fmod(d.HorizontalLineGap, 3.0f) != 0.0f)
-        return r.refuse("a spawn line gap is not a multiple of 3");
+        return r.fail("a spawn line gap is not a multiple of 3");
     if (d.horizontalLineGapMultiplier != 1.0f && d.horizontalLineGapMultiplier != -1.0f)
-        return r.refuse("horizontalLineGapMultiplier is not 1 or -1");
+        return r.fail("horizontalLineGapMultiplier is not 1 or -1");
+    return true;
+}
 
-    // The economy.
+bool readEconomy(const json& b, Reader& r, CheckpointData& d) {
     constexpr int step = CommonData::kEnergyToNextUnitAddStep;
     if (!r.integer(b, "energy", 0, kMaxEnergy, d.energy) ||
         !r.integer(b, "energyToNextUnitAdd", step, static_cast<long long>(step) * kMaxPurchases,
                    d.energyToNextUnitAdd) ||
         !r.integer(b, "energyToNextCastleTileAdd", step, static_cast<long long>(step) * kMaxPurchases,
                    d.energyToNextCastleTileAdd))
-        return std::nullopt;
+        return false;
     if (d.energyToNextUnitAdd % step != 0 || d.energyToNextCastleTileAdd % step != 0)
-        return r.refuse("a cost is not a multiple of the summon step");
+        return r.fail("a cost is not a multiple of the summon step");
     const json* levels = r.array(b, "playerUnitTypesOnScenePowerUpLevel", 5);
     const json* costs = r.array(b, "energyToNextPowerUpList", 5);
-    if (!levels || !costs) return std::nullopt;
-    if (levels->size() != 5 || costs->size() != 5) return r.refuse("power-ups are not one per hero slot");
+    if (!levels || !costs) return false;
+    if (levels->size() != 5 || costs->size() != 5) return r.fail("power-ups are not one per hero slot");
     for (size_t i = 0; i < 5; ++i) {
         long long level = 0, cost = 0;
         if (!r.integerValue((*levels)[i], "a power-up count", 0, 4, level) ||
             !r.integerValue((*costs)[i], "a power-up cost", 0, 1 << 20, cost))
-            return std::nullopt;
+            return false;
         // Each purchase doubles the cost: 100, 200, 400, 800, then 1600 ("Max").
         if (cost != static_cast<long long>(CommonData::kEnergyToPowerUpBase) << level)
-            return r.refuse("a power-up cost does not match its count");
+            return r.fail("a power-up cost does not match its count");
         d.playerUnitTypesOnScenePowerUpLevel[i] = static_cast<int>(level);
         d.energyToNextPowerUpList[i] = static_cast<int>(cost);
     }
+    return true;
+}
+
+bool readMegaAttack(const json& b, Reader& r, CheckpointData& d) {
     if (!r.integer(b, "bonusHitSliderMinValueMultiplier", 1, kMaxPurchases, d.bonusHitSliderMinValueMultiplier) ||
         !r.integer(b, "bonusHitSliderMaxValue", kChargeStep, static_cast<long long>(kChargeStep) * kMaxPurchases,
                    d.bonusHitSliderMaxValue) ||
@@ -318,17 +325,19 @@ std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
         !r.number(b, "bonusFillSliderValue", 0.0f, static_cast<float>(kChargeStep) * kMaxPurchases,
                   d.bonusFillSliderValue) ||
         !r.integer(b, "indexOfNextMegaHitUnit", 0, 100, d.indexOfNextMegaHitUnit))
-        return std::nullopt;
+        return false;
     if (d.bonusHitSliderMaxValue != kChargeStep * d.bonusHitSliderMinValueMultiplier)
-        return r.refuse("the mega attack's threshold does not match its charge count");
+        return r.fail("the mega attack's threshold does not match its charge count");
     if (d.bonusFillSliderValue >= static_cast<float>(d.bonusHitSliderMaxValue))
-        return r.refuse("the mega attack's slider is past its threshold");
+        return r.fail("the mega attack's slider is past its threshold");
     // Every ready attack took one charge.
     if (d.bounsHitsAvailable > d.bonusHitSliderMinValueMultiplier - 1)
-        return r.refuse("more mega attacks ready than were charged");
-    if (!isType(d.indexOfNextMegaHitUnit)) return r.refuse("the mega attack's hero type is not of this battle");
+        return r.fail("more mega attacks ready than were charged");
+    if (!isTypeOf(d, d.indexOfNextMegaHitUnit)) return r.fail("the mega attack's hero type is not of this battle");
+    return true;
+}
 
-    // The castle.
+bool readPlatformMaps(const json& b, Reader& r, CheckpointData& d) {
     const std::vector<Vec2>& positions = CommonData::platformPositionsOf(d.subLocation);
     auto readMap = [&](const char* key, int side, std::vector<std::pair<Vec2, int>>& out) {
         const json* a = r.array(b, key, positions.size());
@@ -346,35 +355,44 @@ std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
         }
         return true;
     };
-    if (!readMap("platformTilesUp", 0, d.platformTilesUp) || !readMap("platformTilesDown", 1, d.platformTilesDown))
-        return std::nullopt;
+    return readMap("platformTilesUp", 0, d.platformTilesUp) && readMap("platformTilesDown", 1, d.platformTilesDown);
+}
+
+// The castle's tiles and heroes fit on as many places as the two platform maps hold.
+size_t placesOf(const CheckpointData& d) { return 2 * CommonData::platformPositionsOf(d.subLocation).size(); }
+
+bool readCastleTiles(const json& b, Reader& r, CheckpointData& d) {
     auto platformValue = [&](Vec2 p, int side) -> const int* {
         for (const auto& [q, v] : side == 0 ? d.platformTilesUp : d.platformTilesDown)
             if (q == p) return &v;
         return nullptr;
     };
 
-    const size_t places = 2 * positions.size();
+    const size_t places = placesOf(d);
     const json* tiles = r.array(b, "castleTiles", places);
-    if (!tiles) return std::nullopt;
+    if (!tiles) return false;
     std::set<Vec2> built;
     for (const json& t : *tiles) {
         CheckpointTile tile;
         const json* at = r.member(t, "position");
         if (!at || !r.position(*at, "a castle tile", tile.position) || !r.integer(t, "side", 0, 1, tile.side) ||
             !r.integer(t, "HP", 1, CommonData::kHPOfTile, tile.HP))
-            return std::nullopt;
+            return false;
         const int* value = platformValue(tile.position, tile.side);
-        if (!value) return r.refuse("a castle tile stands on no platform position of its side");
-        if (!built.insert(tile.position).second) return r.refuse("two castle tiles on one position");
+        if (!value) return r.fail("a castle tile stands on no platform position of its side");
+        if (!built.insert(tile.position).second) return r.fail("two castle tiles on one position");
         d.castleTiles.push_back(tile);
     }
     for (int side = 0; side < 2; ++side)
         for (const auto& [p, v] : side == 0 ? d.platformTilesUp : d.platformTilesDown)
-            if ((v == 1) != (built.count(p) == 1)) return r.refuse("the platform map does not match the castle tiles");
+            if ((v == 1) != (built.count(p) == 1)) return r.fail("the platform map does not match the castle tiles");
+    return true;
+}
 
+bool readHeroes(const json& b, Reader& r, CheckpointData& d) {
+    const size_t places = placesOf(d);
     const json* heroes = r.array(b, "heroes", places);
-    if (!heroes) return std::nullopt;
+    if (!heroes) return false;
     std::set<Vec2> manned;
     for (const json& h : *heroes) {
         CheckpointHero hero;
@@ -384,55 +402,69 @@ std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
             !r.position(*at, "a hero's tile", hero.tile) || !r.integer(h, "side", 0, 1, hero.side) ||
             !r.number(h, "attackTimer", 0.0f, kMaxSeconds, hero.attackTimer) ||
             !r.number(h, "frozenTime", 0.0f, kMaxSeconds, hero.frozenTime))
-            return std::nullopt;
-        if (!isType(hero.type)) return r.refuse("a hero of a type not in this battle");
+            return false;
+        if (!isTypeOf(d, hero.type)) return r.fail("a hero of a type not in this battle");
         auto tile = std::find_if(d.castleTiles.begin(), d.castleTiles.end(),
                                  [&](const CheckpointTile& t) { return t.position == hero.tile; });
-        if (tile == d.castleTiles.end()) return r.refuse("a hero on no castle tile");
-        if (tile->side != hero.side) return r.refuse("a hero's side is not its tile's");
-        if (!manned.insert(hero.tile).second) return r.refuse("two heroes on one tile");
+        if (tile == d.castleTiles.end()) return r.fail("a hero on no castle tile");
+        if (tile->side != hero.side) return r.fail("a hero's side is not its tile's");
+        if (!manned.insert(hero.tile).second) return r.fail("two heroes on one tile");
         d.heroes.push_back(hero);
     }
+    return true;
+}
 
-    const json* free = r.array(b, "castlePointsWithNoUnits", places);
-    if (!free) return std::nullopt;
+bool readFreeTiles(const json& b, Reader& r, CheckpointData& d) {
+    std::set<Vec2> manned;
+    for (const CheckpointHero& h : d.heroes) manned.insert(h.tile);
+    const json* free = r.array(b, "castlePointsWithNoUnits", placesOf(d));
+    if (!free) return false;
     std::set<Vec2> empty;
     for (const json& p : *free) {
         Vec2 at;
-        if (!r.position(p, "a free tile", at)) return std::nullopt;
-        if (!empty.insert(at).second) return r.refuse("a free tile listed twice");
+        if (!r.position(p, "a free tile", at)) return false;
+        if (!empty.insert(at).second) return r.fail("a free tile listed twice");
         d.castlePointsWithNoUnits.push_back(at);
     }
     for (const CheckpointTile& t : d.castleTiles)
         if ((manned.count(t.position) == 0) != (empty.count(t.position) == 1))
-            return r.refuse("the free tiles do not match the heroes");
-    if (empty.size() + manned.size() != d.castleTiles.size()) return r.refuse("a free tile with no castle tile");
+            return r.fail("the free tiles do not match the heroes");
+    if (empty.size() + manned.size() != d.castleTiles.size()) return r.fail("a free tile with no castle tile");
+    return true;
+}
 
+bool readFireTiles(const json& b, Reader& r, CheckpointData& d) {
     const json* fires = r.array(b, "fireTilesHP", 2);
-    if (!fires) return std::nullopt;
-    if (fires->size() != 2) return r.refuse("a pause comes only while both fire tiles burn");
+    if (!fires) return false;
+    if (fires->size() != 2) return r.fail("a pause comes only while both fire tiles burn");
     for (const json& f : *fires) {
         long long hp = 0;
-        if (!r.integerValue(f, "a fire tile's HP", 1, CommonData::kHPOfTile, hp)) return std::nullopt;
+        if (!r.integerValue(f, "a fire tile's HP", 1, CommonData::kHPOfTile, hp)) return false;
         d.fireTilesHP.push_back(static_cast<int>(hp));
     }
+    return true;
+}
 
+bool readWalls(const json& b, Reader& r, CheckpointData& d) {
     const json* walls = r.array(b, "walls", kMaxWalls);
-    if (!walls) return std::nullopt;
+    if (!walls) return false;
     for (const json& w : *walls) {
         CheckpointWall wall;
         const json* at = r.member(w, "position");
         if (!at || !r.position(*at, "a wall", wall.position) || !r.integer(w, "HP", 1, kMaxWallHP, wall.HP))
-            return std::nullopt;
+            return false;
         // Bosses raise walls at 15 and 18 units from the middle line, in three columns.
         const float x = wall.position.x, y = std::abs(wall.position.y);
         if ((x != 0.0f && x != 8.0f && x != -8.0f) || (y != 15.0f && y != 18.0f))
-            return r.refuse("a wall where no boss raises one");
+            return r.fail("a wall where no boss raises one");
         d.walls.push_back(wall);
     }
+    return true;
+}
 
+bool readRecord(const json& b, Reader& r, CheckpointData& d) {
     const json* record = r.member(b, "record");
-    if (!record) return std::nullopt;
+    if (!record) return false;
     CheckpointRecord& rec = d.record;
     long long count = 0;
     auto counted = [&](const char* key, long long& out) {
@@ -447,25 +479,37 @@ std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
     const json* time = r.member(*record, "timePlayed");
     if (!time || !time->is_number() || !std::isfinite(time->get<double>()) || time->get<double>() < 0.0 ||
         time->get<double>() > kMaxPlayedSeconds)
-        return r.refuse("timePlayed is not a time a battle can take");
+        return r.fail("timePlayed is not a time a battle can take");
     rec.timePlayed = time->get<double>();
     if (!countedInt("enemiesDestroyed", rec.enemiesDestroyed) || !counted("manaEarned", rec.manaEarned) ||
         !counted("manaSpent", rec.manaSpent) || !countedInt("merges", rec.merges) ||
         !countedInt("megaAttacks", rec.megaAttacks) || !countedInt("powerUps", rec.powerUps) ||
         !counted("harmByTiles", rec.harmByTiles) || !counted("harmOther", rec.harmOther) ||
         !r.integer(*record, "highestMergeLevel", 0, CommonData::kPlayerUnitMaxLevel, rec.highestMergeLevel))
-        return std::nullopt;
+        return false;
     const json* harm = r.array(*record, "harmBySlot", 5);
-    if (!harm) return std::nullopt;
-    if (harm->size() != 5) return r.refuse("harmBySlot is not one per hero slot");
+    if (!harm) return false;
+    if (harm->size() != 5) return r.fail("harmBySlot is not one per hero slot");
     for (size_t i = 0; i < 5; ++i)
-        if (!r.integerValue((*harm)[i], "harmBySlot", 0, kMaxCount, rec.harmBySlot[i])) return std::nullopt;
+        if (!r.integerValue((*harm)[i], "harmBySlot", 0, kMaxCount, rec.harmBySlot[i])) return false;
+    return true;
+}
 
+bool readRandomState(const json& b, Reader& r, CheckpointData& d) {
     const json* random = r.member(b, "randomState");
-    if (!random) return std::nullopt;
+    if (!random) return false;
     const auto state = random->is_string() ? fromHex(random->get<std::string>(), 16) : std::nullopt;
-    if (!state) return r.refuse("randomState is not 16 hex digits");
+    if (!state) return r.fail("randomState is not 16 hex digits");
     d.randomState = *state;
+    return true;
+}
+
+// Every section in the order the file holds them; the first that fails refuses the battle.
+std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
+    CheckpointData d;
+    for (auto* read : {readWhere, readScheduler, readEconomy, readMegaAttack, readPlatformMaps, readCastleTiles,
+                       readHeroes, readFreeTiles, readFireTiles, readWalls, readRecord, readRandomState})
+        if (!read(b, r, d)) return std::nullopt;
     return d;
 }
 

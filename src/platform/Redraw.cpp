@@ -40,15 +40,31 @@ bool Redraw::show(SDL_Renderer* r, DrawList& frame, bool keepsPixels, float marg
     return true;
 }
 
+namespace {
+
+class SdlClock : public PaceClock {
+public:
+    Uint64 now() override { return SDL_GetPerformanceCounter(); }
+    Uint64 frequency() override { return SDL_GetPerformanceFrequency(); }
+    void sleep(Uint32 ms) override { SDL_Delay(ms); }
+};
+
+}  // namespace
+
 void Redraw::pace(SDL_Window* window, bool vsync) {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window);
     const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
                        ? mode.refresh_rate
                        : 60;
-    const Uint64 freq = SDL_GetPerformanceFrequency();
+    SdlClock clock;
+    pace(hz, vsync, clock);
+}
+
+void Redraw::pace(int hz, bool vsync, PaceClock& clock) {
+    const Uint64 freq = clock.frequency();
     const Uint64 period = freq / static_cast<Uint64>(hz);
-    const Uint64 now = SDL_GetPerformanceCounter();
+    const Uint64 now = clock.now();
     if (vsync) {
         // The present waits for the display, whose true rate the whole-hertz figure only rounds:
         // a frame is held back only when it comes far too soon (the request was ignored), never
@@ -56,9 +72,9 @@ void Redraw::pace(SDL_Window* window, bool vsync) {
         const Uint64 least = period * 9 / 10;
         if (_lastFrame != 0 && now - _lastFrame < least) {
             const Uint32 ms = static_cast<Uint32>((least - (now - _lastFrame)) * 1000 / freq);
-            if (ms > 0) SDL_Delay(ms);
+            if (ms > 0) clock.sleep(ms);
         }
-        _lastFrame = SDL_GetPerformanceCounter();
+        _lastFrame = clock.now();
         return;
     }
     // No vsync: frames are due a period apart, drawn or not; a loop a frame behind starts afresh.
@@ -68,7 +84,7 @@ void Redraw::pace(SDL_Window* window, bool vsync) {
     }
     if (now < _nextFrame) {
         const Uint32 ms = static_cast<Uint32>((_nextFrame - now) * 1000 / freq);
-        if (ms > 0) SDL_Delay(ms);  // whole milliseconds: the schedule keeps the rate exact
+        if (ms > 0) clock.sleep(ms);  // whole milliseconds: the schedule keeps the rate exact
     }
     _nextFrame += period;
 }

@@ -11,6 +11,14 @@
 #include "platform/DrawList.h"
 #include "platform/Renderer.h"
 
+// The time the pace reads and sleeps on: SDL's performance counter by default; tests set their own.
+struct PaceClock {
+    virtual ~PaceClock() = default;
+    virtual Uint64 now() = 0;        // performance-counter ticks
+    virtual Uint64 frequency() = 0;  // ticks per second
+    virtual void sleep(Uint32 ms) = 0;
+};
+
 class Redraw {
 public:
     // The target no longer shows the last frame shown (a new window surface, an uncovered window,
@@ -26,6 +34,8 @@ public:
     // Sleeps until the next frame is due. `vsync`: the renderer presents in step with the display,
     // so only frames far too soon (vsync asked for and ignored) are held back.
     void pace(SDL_Window* window, bool vsync);
+    // The same for a display of `hz`, on `clock`.
+    void pace(int hz, bool vsync, PaceClock& clock);
 
     const DrawStats& stats() const { return _stats; }
 

@@ -4,11 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "CheckpointRun.h"
 #include "checkpoint/ContinueOffer.h"
+#include "enemies/MiniBoss.h"
 
 namespace {
 
@@ -61,6 +64,28 @@ std::vector<BadCase> badCases() {
          [] {
              json f = json::parse(realCheckpoint());
              f["battle"]["energy"] = f["battle"]["energy"].get<int>() + 1;
+             return f.dump();
+         },
+         "checksum"},
+        // The checksum must be the battle's own, as a string: no other JSON type stands in for it.
+        {"checksumANumber",
+         [] {
+             json f = json::parse(realCheckpoint());
+             f["checksum"] = 12345678;
+             return f.dump();
+         },
+         "checksum"},
+        {"checksumNull",
+         [] {
+             json f = json::parse(realCheckpoint());
+             f["checksum"] = nullptr;
+             return f.dump();
+         },
+         "checksum"},
+        {"checksumMissing",
+         [] {
+             json f = json::parse(realCheckpoint());
+             f.erase("checksum");
              return f.dump();
          },
          "checksum"},
@@ -172,6 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
             [](CheckpointData& d) { d.platformTilesUp.back().second = 1 - d.platformTilesUp.back().second; }},
         ImpossibleCase{"freeTileThatCarriesAHero", "free tiles",
                        [](CheckpointData& d) { d.castlePointsWithNoUnits.push_back(d.heroes[0].tile); }},
+        ImpossibleCase{"freeTileWithNoCastleTile", "a free tile with no castle tile",
+                       [](CheckpointData& d) {
+                           // A platform position of the tile's side with nothing built on it.
+                           for (const auto& [p, v] : d.platformTilesUp)
+                               if (v == 0) {
+                                   d.castlePointsWithNoUnits.push_back(p);
+                                   return;
+                               }
+                           FAIL() << "every upper platform position is built on";
+                       }},
         ImpossibleCase{"oneFireTile", "both fire tiles", [](CheckpointData& d) { d.fireTilesHP.pop_back(); }},
         ImpossibleCase{"burntOutFireTile", "fire tile's HP", [](CheckpointData& d) { d.fireTilesHP[0] = 0; }},
         ImpossibleCase{"powerUpCostNotItsCount", "power-up cost",
@@ -217,6 +252,54 @@ TEST(Checkpoint, WhatIsWrittenIsReadBackExactly) {
     EXPECT_EQ(checkpoint::encode(*whole.data) + "\n", realCheckpoint());
     EXPECT_EQ(realCheckpoint().find('\n'), realCheckpoint().size() - 1);
     EXPECT_LT(realCheckpoint().size(), checkpoint::kMaxBytes / 4);
+}
+
+// The checksum is the standard CRC-32 (the one of zlib and PNG), so a checkpoint can be checked
+// by any tool, and files written by earlier builds of this version keep reading.
+TEST(Checkpoint, ItsChecksumIsTheStandardCrc32) {
+    EXPECT_EQ(checkpoint::checksumOf("123456789"), "cbf43926");
+    EXPECT_EQ(checkpoint::checksumOf(""), "00000000");
+    EXPECT_EQ(checkpoint::checksumOf("The quick brown fox jumps over the lazy dog"), "414fa339");
+}
+
+TEST(Checkpoint, OnesMadeByAnEarlierBuildAreReadWhole) {
+    const std::filesystem::path corpus = std::filesystem::path(ORVEL_SOURCE_DIR) / "fuzz/corpus/checkpoint";
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const checkpoint::Decoded d = checkpoint::decode(readRaw(entry.path()));
+        EXPECT_TRUE(d.data) << entry.path().filename() << ": " << d.problem;
+        ++read;
+    }
+    EXPECT_GE(read, 8);
+}
+
+// The pause after the last regular wave of a key, before the key's mini-boss wave: the scheduler's
+// boundary between the two, from which the mini-boss wave is the next to come.
+TEST(Checkpoint, ThePauseBeforeAKeysMiniBossWaveIsOneToContinueFrom) {
+    DataDir dir;
+    std::string bytes;
+    {
+        auto s = battle(dir, 0, 16, "classic");
+        lab::BotPlayer bot(*s);
+        const int records = static_cast<int>(CommonData::waveTableOf(0).at(0).size());
+        ASSERT_TRUE(playToPauseAfter(*s, bot, records));
+        bytes = readRaw(checkpoint::filePath());
+    }
+    const checkpoint::Decoded d = checkpoint::decode(bytes);
+    ASSERT_TRUE(d.data) << d.problem;
+    EXPECT_FALSE(d.data->bossAttackPassed);
+    EXPECT_EQ(d.data->firstLevelWavesOfSubLocation, 0);
+    EXPECT_EQ(d.data->secondLevelWavesOfSubLocation, static_cast<int>(CommonData::waveTableOf(0).at(0).size()));
+    auto s = battle(dir, 0, 16, "classic", true);
+    ASSERT_TRUE(checkpointOf(*s).continued());
+    AttackWaves& waves = wavesOf(*s);
+    for (int f = 0; f < 60 * 20 && !waves.attackWaveIsOn; ++f) s->step();
+    ASSERT_TRUE(waves.attackWaveIsOn);
+    s->run(2);
+    const auto& enemies = CommonData::instance->enemyUnitsAll;
+    EXPECT_TRUE(std::any_of(enemies.begin(), enemies.end(), [](EnemyUnit* e) {
+        return e->gameObject()->activeInHierarchy() && e->gameObject()->getComponent<MiniBoss>();
+    })) << "the mini-boss wave comes next";
 }
 
 }  // namespace

@@ -68,6 +68,35 @@ INSTANTIATE_TEST_SUITE_P(Checkpoint, ContinueEachVillage,
                                            VillageCase{1, 2, 10, "relaxed"}, VillageCase{2, 1, 6, "classic"}),
                          [](const auto& info) { return "village" + std::to_string(info.param.sub + 1); });
 
+// The file is the pause's first moment: written once when the pause begins, not again while it
+// runs, whatever the player buys in it.
+TEST(Checkpoint, IsWrittenOnceAtTheStartOfEachPause) {
+    DataDir dir;
+    auto s = battle(dir, 0, 16, "classic");
+    lab::BotPlayer bot(*s);
+    ASSERT_TRUE(playToPauseAfter(*s, bot, 2));
+    BattleCheckpoint& c = checkpointOf(*s);
+    const int writes = c.written();
+    const std::string bytes = flowtest::readRaw(checkpoint::filePath());
+    const CheckpointData atStart = c.capture();
+    AttackWaves& waves = wavesOf(*s);
+    ASSERT_TRUE(waves.wavePause);
+    int frames = 0;
+    for (; waves.wavePause && frames < 60 * 30; ++frames) {
+        if (frames % 20 == 0) s->press(frames % 40 ? "addUnitButton" : "addCastleTileButton");
+        s->step();
+        if (waves.wavePause) {
+            ASSERT_EQ(c.written(), writes) << "frame " << frames << " of the pause";
+        }
+    }
+    EXPECT_GT(frames, 60);
+    EXPECT_EQ(flowtest::readRaw(checkpoint::filePath()), bytes) << "the file holds the pause's first moment";
+    EXPECT_EQ(checkpoint::read().data, atStart);
+    // The next pause writes it again, once.
+    ASSERT_TRUE(playToPauseAfter(*s, bot, 3));
+    EXPECT_EQ(c.written(), writes + 1);
+}
+
 TEST(Checkpoint, TwoContinuationsOfOneCheckpointWithTheSameInputAreTheSameBattleFrameForFrame) {
     DataDir dir;
     {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -192,6 +193,39 @@ TEST_P(VillagePages, ShowTheHitPointsManaAndSpeedABattleGivesItsEnemies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, VillagePages, ::testing::Values("classic", "relaxed"));
+
+// Next and Previous turn round at both ends of every tab, each page showing its own subject.
+TEST(Codex, PagesTurnRoundAtBothEndsOfEveryTab) {
+    auto run = mapWithCodex();
+    lab::Session* s = run->session.get();
+    ASSERT_TRUE(s->press("codexButton"));
+    Codex& codex = *codexOf(*s);
+    for (const char* tab : {"codexTabHeroes", "codexTabMonsters", "codexTabBosses"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(s->press(tab));
+        const int pages = codex.pagesOf(codex.tab());
+        ASSERT_GT(pages, 1);
+        ASSERT_EQ(codex.page(), 0);
+        const int first = codex.subject();
+        ASSERT_TRUE(s->press("codexPrevious"));
+        EXPECT_EQ(codex.page(), pages - 1) << "Previous on the first page goes to the last";
+        const int last = codex.subject();
+        EXPECT_NE(last, first);
+        ASSERT_TRUE(s->press("codexNext"));
+        EXPECT_EQ(codex.page(), 0) << "Next on the last page goes to the first";
+        EXPECT_EQ(codex.subject(), first);
+        std::set<int> subjects{first};
+        for (int p = 1; p < pages; ++p) {
+            ASSERT_TRUE(s->press("codexNext"));
+            EXPECT_EQ(codex.page(), p);
+            subjects.insert(codex.subject());
+        }
+        EXPECT_EQ(codex.subject(), last);
+        EXPECT_EQ(static_cast<int>(subjects.size()), pages) << "every page its own subject";
+        ASSERT_TRUE(s->press("codexNext"));
+        EXPECT_EQ(codex.page(), 0);
+    }
+}
 
 TEST(Codex, SpeaksTheLanguageOfTheMomentAndShutsAgain) {
     for (int language : {1, 2}) {

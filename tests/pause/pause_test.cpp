@@ -150,6 +150,33 @@ TEST(Pause, WhilePausedPressesOnTheBattleDoNothing) {
     EXPECT_EQ(gameState(s), held);
 }
 
+// The pause itself lets a held hero go: once the battle runs again it glides back to its tile,
+// though the finger that held it has not been lifted.
+TEST(Pause, AHeroHeldByAFingerGoesBackToItsTileWhenTheBattlePauses) {
+    lab::Session s(battle(0, 4));
+    s.run(30);
+    ASSERT_TRUE(s.press("addUnitButton"));
+    s.run(5);
+    ASSERT_EQ(CommonData::instance->playerUnits.size(), 1u);
+    PlayerUnit* hero = CommonData::instance->playerUnits[0];
+    const Vec2 start = hero->_unitStartPosition;
+    const Vec2 held = start + Vec2{0.0f, 6.0f};
+    lab::FingerPath finger;
+    finger.world = true;
+    const int down = s.frame() + 2;
+    finger.points = {{down, start}, {down + 6, held}, {down + 400, held}};
+    s.scheduleFinger(finger);
+    s.run(12);
+    ASSERT_LT((hero->transform().position() - held).magnitude(), 0.01f) << "the finger holds the hero";
+    ASSERT_TRUE(s.press("pauseButton"));
+    s.run(20);
+    ASSERT_TRUE(s.press("resumeButton"));
+    s.run(120);
+    ASSERT_LT(s.frame(), down + 400) << "the finger is still down";
+    EXPECT_LT((hero->transform().position() - start).magnitude(), 0.01f) << "back on its tile";
+    EXPECT_EQ(hero->_unitStartPosition, start);
+}
+
 TEST(Pause, LosingTheFocusPausesTheBattleUntilThePlayerResumes) {
     lab::Session s(battle(0, 3));
     s.run(30);

@@ -1,5 +1,6 @@
 // The data folder's small text files: reads that never fail loudly, writes that never leave a
 // cut file, and the analytics backends.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,12 +15,39 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Analytics.h"
 #include "platform/Files.h"
 
 namespace fs = std::filesystem;
+
+// What the file layer asks of the system while a test listens: the test program's own fsync and
+// rename stand in front of the C library's and pass every call on.
+namespace {
+bool g_listening = false;
+std::vector<std::string> g_calls;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    using Fsync = int (*)(int);
+    static const auto real = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    if (g_listening) {
+        struct stat st {};
+        ::fstat(fd, &st);
+        g_calls.push_back(S_ISDIR(st.st_mode) ? "sync folder" : "sync file");
+    }
+    return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    using Rename = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    if (g_listening) g_calls.push_back(std::string("rename to ") + fs::path(to).filename().string());
+    return real(from, to);
+}
 
 namespace {
 
@@ -46,6 +74,20 @@ TEST_F(FilesTest, WriteThenReadGivesTheSameLinesAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(files::writeAllLines(path("a.art"), {"replaced"}));
     EXPECT_EQ(files::readAllLines(path("a.art")), std::vector<std::string>{"replaced"});
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+}
+
+// A save survives a power cut: the new file's bytes are on the disk before it takes the old one's
+// name, and the folder, which holds the name, is synced after the rename.
+TEST_F(FilesTest, ASaveSyncsTheFileThenRenamesItThenSyncsTheFolder) {
+    for (bool replacing : {false, true}) {
+        g_calls.clear();
+        g_listening = true;
+        const bool ok = files::writeAllLines(path("a.art"), {replacing ? "second" : "first"});
+        g_listening = false;
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"sync file", "rename to a.art", "sync folder"}))
+            << (replacing ? "over an old file" : "a new file");
+    }
 }
 
 TEST_F(FilesTest, AFailedWriteKeepsThePreviousFileWhole) {

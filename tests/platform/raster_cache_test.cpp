@@ -130,6 +130,51 @@ TEST_F(RasterCacheTest, APictureDrawnAtTwoSizesStaysAtTheLargerOne) {
     }
 }
 
+// A picture asked at its full size only now and then within the shrink window is still needed at
+// that size: the rule judges the largest size asked over the whole window, not the last frame's.
+TEST_F(RasterCacheTest, APictureAskedLargeOnceInAWhileIsNotMadeSmaller) {
+    show(0, 1.0f);
+    draw(1);
+    const size_t large = renderer->rasterBytes();
+    for (int f = 0; f < 900; ++f) {
+        show(0, f % 97 == 0 ? 1.0f : 0.25f);  // out of step with any window's edges
+        draw(1);
+        ASSERT_EQ(renderer->rasterBytes(), large) << "frame " << f;
+    }
+}
+
+// The cache's count of bytes is what its pictures hold: once every picture and its greyed copy
+// have been made and given back, the count is where it was.
+TEST_F(RasterCacheTest, PicturesAndTheirGreyCopiesGiveBackEveryByteTheyTook) {
+    show(0);
+    draw(1);
+    const size_t one = renderer->rasterBytes();
+    ASSERT_GT(one, 0u);
+    Scene& scene = *app->scenes().activeScene();
+    GameObject* canvas = scene.createObject("canvas");
+    canvas->addComponent<CanvasScaler>();
+    canvas->addComponent<Canvas>();
+    for (int i = 1; i < kSprites; ++i) {
+        GameObject* o = canvas->addChild("button" + std::to_string(i));
+        o->addComponent<UIRect>()->size = {300, 300};
+        auto* image = o->addComponent<Image>();
+        image->sprite = Assets::sprite("flat", "s" + std::to_string(i));
+        auto* button = o->addComponent<Button>();
+        button->targetImage = image;
+        button->setInteractable(false);  // drawn greyed
+    }
+    draw(3);
+    EXPECT_GT(renderer->rasterBytes(), one);
+    // Only the first sprite shows; a picture made again after the keep window (the last button's
+    // sprite, now drawn at the first one's size) lets every idle one go.
+    canvas->setActive(false);
+    renderer->setRasterBudget(1);
+    draw(140);
+    shown[kSprites - 1]->gameObject()->setActive(true);
+    draw(1);
+    EXPECT_EQ(renderer->rasterBytes(), 2 * one) << "the two sprites' pictures, nothing else";
+}
+
 // Every pixel size of a text is a font of its own; a window resized again and again draws its
 // labels at ever new sizes, and the fonts of sizes no longer drawn close.
 TEST_F(RasterCacheTest, FontsOfSizesNoLongerDrawnAreClosed) {

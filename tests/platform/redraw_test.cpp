@@ -17,6 +17,7 @@
 #include "flow/Loader.h"
 #include "flow/SaveAndLoad.h"
 #include "platform/App.h"
+#include "platform/Redraw.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "scenes/Scenes.h"
@@ -185,6 +186,48 @@ TEST_F(RedrawTest, FramesThatDrawNothingStillKeepTheDisplaysPace) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // 30 frames of a display of at most 60 Hz take half a second; a spinning loop takes none.
     EXPECT_GT(seconds, 0.4);
+}
+
+// Pacing without vsync on a clock of the test's own: a microsecond counter whose sleeps each
+// overshoot, as an operating system's do, and frames that each take some work.
+class SteppedClock : public PaceClock {
+public:
+    Uint64 ticks = 1;
+    Uint64 overshoot = 1300;  // µs past every sleep
+    Uint64 now() override { return ticks; }
+    Uint64 frequency() override { return 1000000; }
+    void sleep(Uint32 ms) override { ticks += Uint64{ms} * 1000 + overshoot; }
+};
+
+// The starts of `frames` frames of `workUs` each, paced at 60 Hz.
+std::vector<Uint64> pacedFrames(Redraw& redraw, SteppedClock& clock, int frames, Uint64 workUs) {
+    std::vector<Uint64> starts;
+    for (int f = 0; f < frames; ++f) {
+        redraw.pace(60, false, clock);
+        starts.push_back(clock.ticks);
+        clock.ticks += workUs;
+    }
+    return starts;
+}
+
+TEST(FramePace, SleepsThatOvershootDoNotSlowTheRateBelowTheDisplays) {
+    for (Uint64 work : {0, 3000, 12000}) {
+        Redraw redraw;
+        SteppedClock clock;
+        const std::vector<Uint64> starts = pacedFrames(redraw, clock, 600, work);
+        const double period = static_cast<double>(starts.back() - starts[100]) / (starts.size() - 101);
+        EXPECT_NEAR(period, 1e6 / 60.0, 1e6 / 60.0 * 0.005) << "frames of " << work << " µs";
+    }
+}
+
+TEST(FramePace, AfterAStallTheFramesKeepThePaceInsteadOfRunningToCatchUp) {
+    Redraw redraw;
+    SteppedClock clock;
+    pacedFrames(redraw, clock, 30, 3000);
+    clock.ticks += 250000;  // a quarter of a second without a frame
+    const std::vector<Uint64> starts = pacedFrames(redraw, clock, 30, 3000);
+    for (size_t i = 1; i < starts.size(); ++i)
+        EXPECT_GE(starts[i] - starts[i - 1], static_cast<Uint64>(1e6 / 60.0 * 0.9)) << "frame " << i << " after";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "lab/Bot.h"
 #include "report/BattleRecord.h"
 #include "report/BattleReport.h"
+#include "report/ReportTexts.h"
 
 namespace {
 
@@ -201,6 +202,47 @@ TEST_F(ReportPanel, TheRecordStopsWithTheBattleWhileTheSchedulerRunsOn) {
     EXPECT_EQ(session->state()["record"], before);
     EXPECT_EQ(r.waveReached(), 1);
     EXPECT_EQ(session->scene()->findObject("Canvas/WaveOfAll/waveOfAllText")->getComponent<TextLabel>()->text, label);
+}
+
+// Every row of the panel says its own number of the record: a battle in which earned and spent
+// mana, merges, mega attacks and kills all differ, shown mid-battle from the same record.
+TEST(ReportRows, EachShowsTheValueOfItsOwnRecordEntry) {
+    lab::Options o;
+    o.sub = 0;
+    o.seed = 16;
+    lab::Session s(o);
+    lab::BotPlayer bot(s);
+    for (int f = 0; f < 60 * 150; ++f) {
+        bot.act();
+        s.step();
+    }
+    const BattleRecord& r = *BattleRecord::current;
+    ASSERT_NE(r.manaEarned, r.manaSpent);
+    ASSERT_NE(r.enemiesDestroyed, r.manaEarned);
+    ASSERT_GT(r.merges, 0);
+    ASSERT_NE(r.merges, r.megaAttacks);
+    ASSERT_NE(r.merges, r.highestMergeLevel);
+    BattleReport* report = nullptr;
+    for (const auto& root : s.scene()->roots())
+        if (auto* rep = root->getComponent<BattleReport>()) report = rep;
+    ASSERT_NE(report, nullptr);
+    report->show();
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {reportText::timePlayed(), reportText::clock(r.timePlayed)},
+        {reportText::waveReached(), std::to_string(r.waveReached()) + " / " + std::to_string(r.wavesInBattle())},
+        {reportText::enemiesDestroyed(), std::to_string(r.enemiesDestroyed)},
+        {reportText::manaEarned(), std::to_string(r.manaEarned)},
+        {reportText::manaSpent(), std::to_string(r.manaSpent)},
+        {reportText::merges(), std::to_string(r.merges)},
+        {reportText::highestMergeLevel(), std::to_string(r.highestMergeLevel)},
+        {reportText::megaAttacks(), std::to_string(r.megaAttacks)},
+    };
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (size_t i = 0; i < report->rowNames.size() && i < report->rowValues.size(); ++i)
+        shown.emplace_back(report->rowNames[i]->text, report->rowValues[i]->text);
+    EXPECT_EQ(shown, expected);
+    for (size_t slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(report->harmValues[slot]->text, std::to_string(r.harmBySlot[slot])) << "hero slot " << slot;
 }
 
 }  // namespace

@@ -181,6 +181,41 @@ TEST(DifficultyChoice, ALostBattleShowsTheHintUntilThePlayerChangesTheSetting) {
     EXPECT_EQ(Settings::values.difficulty, Difficulty::Relaxed);
 }
 
+// The hint offers Relaxed to a player who lost on Classic; a player who lost on Relaxed already
+// plays it, so the map says nothing.
+struct LossCase {
+    const char* answer;  // the question's button
+    bool hint;
+};
+
+class LostBattle : public ::testing::TestWithParam<LossCase> {};
+
+TEST_P(LostBattle, ShowsTheHintOnlyAfterALossOnClassic) {
+    DataDir dir;
+    flowtest::writeData(dir, 0, 0, true);
+    {
+        auto s = flowtest::startProgram(dir, 3, "");
+        ASSERT_TRUE(s->press(GetParam().answer));
+        flowtest::tapWorld(*s, flowtest::villageAt(0));
+        ASSERT_TRUE(flowtest::runUntilScene(*s, scenes::kBattle));
+        s->run(2);
+        GameController::instance->EndGame(false);
+        ASSERT_TRUE(s->press("backToMenu") || s->press("reportMapButton"));
+        ASSERT_TRUE(flowtest::runUntilScene(*s, scenes::kMap));
+        s->run(2);
+        EXPECT_EQ(chooser(*s)->hintObject->activeInHierarchy(), GetParam().hint) << "back on the map";
+        s->app().quit();
+    }
+    auto s = flowtest::startProgram(dir, 4, "");
+    s->run(2);
+    EXPECT_EQ(chooser(*s)->hintObject->activeInHierarchy(), GetParam().hint) << "the next start";
+}
+
+INSTANTIATE_TEST_SUITE_P(DifficultyChoice, LostBattle,
+                         ::testing::Values(LossCase{"chooseClassicButton", true},
+                                           LossCase{"chooseRelaxedButton", false}),
+                         [](const auto& info) { return std::string(info.param.hint ? "classic" : "relaxed"); });
+
 // ---- A bad settings file --------------------------------------------------------------------
 
 class BadSettingsFile : public ::testing::TestWithParam<std::string> {};

@@ -4,6 +4,7 @@
 #include "codex/CodexTexts.h"
 #include "heroes/HeroBase.h"
 #include "heroes/SuperHitBase.h"
+#include "platform/Input.h"
 #include "report/ReportTexts.h"
 #include "settings/Settings.h"
 
@@ -22,6 +23,10 @@ bool Codex::isOpen() const { return root && root->activeSelf(); }
 int Codex::pagesOf(Tab t) const { return t == Tab::Heroes ? static_cast<int>(kHeroTypes.size()) : 3; }
 
 int Codex::subject() const { return _tab == Tab::Heroes ? kHeroTypes[static_cast<size_t>(_page)] : _page; }
+
+void Codex::frameUpdate() {
+    if (isOpen() && Input::keyPressed(Key::Escape)) close();
+}
 
 void Codex::open() {
     _data = std::make_shared<codex::Data>();

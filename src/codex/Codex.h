@@ -79,6 +79,8 @@ public:
     SpriteAtlas* heroAtlas = nullptr;
     SpriteAtlas* enemyAtlas = nullptr;
 
+    // Escape shuts an open codex, as it shuts the map's settings.
+    void frameUpdate() override;
     void open();
     void close();
     void choose(Tab tab);

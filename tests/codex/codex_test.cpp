@@ -242,4 +242,26 @@ TEST(Codex, SpeaksTheLanguageOfTheMomentAndShutsAgain) {
     }
 }
 
+TEST(Codex, EscapeShutsItAsItShutsTheSettings) {
+    auto run = mapWithCodex();
+    lab::Session* s = run->session.get();
+    ASSERT_TRUE(s->press("codexButton"));
+    ASSERT_TRUE(s->press("codexTabMonsters"));
+    Codex& codex = *codexOf(*s);
+    s->run(2);
+    ASSERT_TRUE(codex.isOpen());
+    s->scheduleKey(Key::Escape);
+    s->run(2);
+    EXPECT_FALSE(codex.isOpen());
+    EXPECT_EQ(s->state()["codex"]["open"], false);
+    // Opened again it still works, and a second Escape with nothing open does nothing.
+    ASSERT_TRUE(s->press("codexButton"));
+    EXPECT_TRUE(codex.isOpen());
+    s->scheduleKey(Key::Escape);
+    s->run(1);
+    s->scheduleKey(Key::Escape);
+    s->run(1);
+    EXPECT_FALSE(codex.isOpen());
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ void addPauseState(const Session& session, nlohmann::json& out) {
         if (auto* sp = root->getComponent<SettingsPanel>()) panels["settingsPanel"] = sp->isOpen();
     if (PauseController* pc = PauseController::instance; pc && pc->scene() == scene) {
         panels["pausePanel"] = active(pc->pausePanel);
+        panels["restartQuestion"] = active(pc->restartQuestion);
         panels["pauseButton"] = pc->pauseButton && active(pc->pauseButton->gameObject());
         panels["speedText"] = pc->speedText ? pc->speedText->text : "";
         if (GameObject* gc = scene->findObject("GameController"))

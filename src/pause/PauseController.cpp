@@ -35,6 +35,7 @@ void PauseController::onStarted() {
         settingsPanel->onLanguageChanged = [this](int previous) { updateTexts(previous); };
     }
     show(pausePanel, false);
+    show(restartQuestion, false);
     setSpeed(1);
     updateTexts();
 }
@@ -50,6 +51,7 @@ void PauseController::frameUpdate() {
     }
     if (Input::keyPressed(Key::Escape)) {
         if (settingsPanel && settingsPanel->isOpen()) closeSettings();
+        else if (askingRestart()) keepPlaying();
         else if (isPaused()) resume();
         else pause();
     }
@@ -77,9 +79,28 @@ void PauseController::resume() {
     Scene* s = scene();
     if (!s || !s->paused()) return;
     if (settingsPanel) settingsPanel->close();
+    show(restartQuestion, false);
     show(pausePanel, false);
     s->setPaused(false);
 }
+
+void PauseController::askRestart() {
+    if (!isPaused()) return;
+    if (!restartQuestion) {
+        restart();
+        return;
+    }
+    show(pausePanel, false);
+    show(restartQuestion, true);
+}
+
+void PauseController::keepPlaying() {
+    if (!askingRestart()) return;
+    show(restartQuestion, false);
+    if (isPaused()) show(pausePanel, true);
+}
+
+bool PauseController::askingRestart() const { return restartQuestion && restartQuestion->activeSelf(); }
 
 void PauseController::restart() { Loader::Load(scenes::kBattle); }
 
@@ -132,6 +153,9 @@ void PauseController::updateTexts(int previousLanguage) {
     if (titleText) titleText->text = pauseText::paused();
     if (resumeText) resumeText->text = pauseText::resume();
     if (restartText) restartText->text = pauseText::restart();
+    if (restartQuestionText) restartQuestionText->text = pauseText::restartQuestion();
+    if (restartYesText) restartYesText->text = pauseText::restartYes();
+    if (restartNoText) restartNoText->text = pauseText::restartNo();
     if (mapText) mapText->text = pauseText::toMap();
     if (settingsText) settingsText->text = settingsText::settingsTitle();
     // The battle's own texts on screen that do not wait for their next moment.

@@ -29,6 +29,11 @@ public:
     TextLabel* restartText = nullptr;
     TextLabel* mapText = nullptr;
     TextLabel* settingsText = nullptr;
+    // Asked before Restart throws the battle away; inactive otherwise.
+    GameObject* restartQuestion = nullptr;
+    TextLabel* restartQuestionText = nullptr;
+    TextLabel* restartYesText = nullptr;
+    TextLabel* restartNoText = nullptr;
     SettingsPanel* settingsPanel = nullptr;
     GameObject* battleMessagePanel = nullptr;  // the end of the battle's panel
     DragController* drag = nullptr;
@@ -52,8 +57,11 @@ public:
 
     void pause();
     void resume();
-    void restart();  // the same sub-location from its start, through the loading screen
-    void toMap();    // leaves as the battle's back-to-map button does
+    void askRestart();   // the pause panel's Restart: asks first
+    void keepPlaying();  // the question's No: back to the pause panel
+    void restart();      // the same sub-location from its start, through the loading screen
+    bool askingRestart() const;
+    void toMap();  // leaves as the battle's back-to-map button does
     void openSettings();
     void closeSettings();  // back to the pause panel
     void setSpeed(int framesPerDrawnFrame);

@@ -10,6 +10,10 @@ std::string paused();
 std::string resume();
 std::string restart();
 std::string toMap();
+// The question before a restart throws the battle away, and its two answers.
+std::string restartQuestion();
+std::string restartYes();
+std::string restartNo();
 // The speed button: "×1", "×2", "×3" (the same in every language).
 std::string speed(int framesPerDrawnFrame);
 // Every text above in the current language, named, for the font check.

@@ -28,6 +28,16 @@ TextLabel* panelButton(GameObject* panel, const std::string& name, const std::st
     return label;
 }
 
+// An answer of the restart question: an icon at its left, its label beside it.
+TextLabel* answerButton(GameObject* card, const std::string& name, const std::string& face, const std::string& icon,
+                        float bottom, std::function<void()> click) {
+    Button* b = uiButton(card, name, face, kBottom, {0.5f, 0.0f}, {0, bottom}, {560, 120}, std::move(click));
+    uiImage(b->gameObject(), "Icon", icon, kLeft, kCenter, {80, 4}, {84, 84});
+    TextLabel* label = uiText(b->gameObject(), "Label", "", 42, kCenter, kCenter, {50, 6}, {400, 96}, kTitle);
+    label->bold = true;
+    return label;
+}
+
 template <class T>
 T* rootComponent(Scene& scene, const std::string& name) {
     GameObject* o = scene.findObject(name);
@@ -66,11 +76,30 @@ void buildPauseControls(BattleBuild& b) {
     pc->titleText->outline = false;
     pc->resumeText = panelButton(f, "resumeButton", "button_wide", "icon_resume", -370, [pc] { pc->resume(); });
     pc->restartText =
-        panelButton(f, "restartButton", "button_wide_wood", "icon_restart", -560, [pc] { pc->restart(); });
+        panelButton(f, "restartButton", "button_wide_wood", "icon_restart", -560, [pc] { pc->askRestart(); });
     pc->mapText = panelButton(f, "mapButton", "button_wide_wood", "icon_map", -750, [pc] { pc->toMap(); });
     pc->settingsText =
         panelButton(f, "settingsButton", "button_wide_wood", "icon_settings", -940, [pc] { pc->openSettings(); });
     pc->pausePanel->setActive(false);
+
+    // The question before a restart, in place of the panel; the scroll's rollers and its border
+    // keep the top and bottom sixth, the text and both answers sit inside.
+    Image* askDim =
+        uiImage(canvas, "restartQuestion", "", kCenter, kCenter, {0, 0}, {1080, 2340}, {0.0f, 0.0f, 0.0f, 0.55f});
+    askDim->raycastTarget = true;
+    pc->restartQuestion = askDim->gameObject();
+    Image* card =
+        uiImage(askDim->gameObject(), "restartQuestionCard", "message_panel", kCenter, kCenter, {0, 40}, {920, 820});
+    card->raycastTarget = true;
+    pc->restartQuestionText =
+        uiText(card->gameObject(), "restartQuestionText", "", 50, kTop, {0.5f, 1.0f}, {0, -140}, {700, 230}, kInk);
+    pc->restartQuestionText->bold = true;
+    pc->restartQuestionText->outline = false;
+    pc->restartYesText = answerButton(card->gameObject(), "restartYesButton", "button_wide_red", "icon_restart", 300,
+                                      [pc] { pc->restart(); });
+    pc->restartNoText = answerButton(card->gameObject(), "restartNoButton", "button_wide", "icon_resume", 160,
+                                     [pc] { pc->keepPlaying(); });
+    pc->restartQuestion->setActive(false);
 
     pc->settingsPanel = buildSettingsPanel(b.scene, 6);
 

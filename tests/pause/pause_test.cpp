@@ -19,6 +19,7 @@
 #include "lab/Lab.h"
 #include "lab/RunUntil.h"
 #include "pause/PauseController.h"
+#include "pause/PauseTexts.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "scenes/Scenes.h"
@@ -327,6 +328,7 @@ TEST(Pause, RestartBringsAFreshBattleOfTheSameVillageAndDifficultyAtNormalSpeed)
     ASSERT_NE(s.state()["energy"], fresh["energy"]);
     ASSERT_TRUE(s.press("pauseButton"));
     ASSERT_TRUE(s.press("restartButton"));
+    ASSERT_TRUE(s.press("restartYesButton"));
     std::vector<int> passed;
     s.run(1);
     ASSERT_TRUE(flowtest::runUntilScene(s, scenes::kBattle, &passed));
@@ -342,6 +344,57 @@ TEST(Pause, RestartBringsAFreshBattleOfTheSameVillageAndDifficultyAtNormalSpeed)
     EXPECT_FALSE(now["paused"]);
     EXPECT_EQ(now["gameSpeed"], 1) << "every new battle starts at x1";
     EXPECT_FALSE(GameParams::isTutor);
+}
+
+// Restart throws the battle away: it asks once first, and only its Yes restarts.
+TEST(Pause, RestartAsksOnceAndOnlyAYesRestarts) {
+    lab::Session s(battle(0, 5));
+    s.press("addUnitButton");
+    s.run(120);
+    const nlohmann::json before = gameState(s);
+    for (const std::string no : {"press:restartNoButton", "key:escape"}) {
+        ASSERT_TRUE(s.press("pauseButton"));
+        ASSERT_TRUE(s.press("restartButton"));
+        s.run(1);
+        nlohmann::json st = s.state();
+        EXPECT_TRUE(st["panels"]["restartQuestion"]) << no;
+        EXPECT_FALSE(st["panels"]["pausePanel"]) << "the question stands in its place";
+        EXPECT_EQ(pc().restartQuestionText->text, pauseText::restartQuestion());
+        EXPECT_FALSE(s.press("resumeButton")) << "the panel under the question takes no press";
+        if (no == "key:escape") s.scheduleKey(Key::Escape);
+        else ASSERT_TRUE(s.press("restartNoButton"));
+        s.run(1);
+        st = s.state();
+        EXPECT_FALSE(st["panels"]["restartQuestion"]) << no;
+        EXPECT_TRUE(st["panels"]["pausePanel"]) << no << ": back to the pause panel";
+        EXPECT_EQ(flowtest::sceneIndex(s), scenes::kBattle);
+        EXPECT_EQ(gameState(s)["playerUnits"], before["playerUnits"]) << no << ": the battle is kept";
+        ASSERT_TRUE(s.press("resumeButton"));
+    }
+    // Space resumes from the question too; the next pause shows the panel, not the question.
+    ASSERT_TRUE(s.press("pauseButton"));
+    ASSERT_TRUE(s.press("restartButton"));
+    s.scheduleKey(Key::Space);
+    s.run(1);
+    EXPECT_FALSE(s.state()["paused"]);
+    ASSERT_TRUE(s.press("pauseButton"));
+    EXPECT_FALSE(s.state()["panels"]["restartQuestion"]);
+    EXPECT_TRUE(s.state()["panels"]["pausePanel"]);
+}
+
+TEST(Pause, TheRestartQuestionSpeaksEveryLanguage) {
+    const char* questions[] = {"Start this battle again", "Начать эту битву заново", "¿Empezar esta batalla"};
+    for (int language : {0, 1, 2}) {
+        lab::Options o = battle(0, 5);
+        o.language = language;
+        lab::Session s(o);
+        s.run(1);
+        ASSERT_TRUE(s.press("pauseButton"));
+        ASSERT_TRUE(s.press("restartButton"));
+        EXPECT_EQ(pc().restartQuestionText->text.rfind(questions[language], 0), 0u) << pc().restartQuestionText->text;
+        EXPECT_EQ(pc().restartYesText->text, pauseText::restartYes());
+        EXPECT_EQ(pc().restartNoText->text, pauseText::restartNo());
+    }
 }
 
 TEST(Pause, MapLeavesTheBattleAsItsBackToMapButtonDoes) {

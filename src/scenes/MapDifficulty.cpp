@@ -34,7 +34,9 @@ DifficultyChooser* buildDifficultyControls(Scene& scene, GameObject* gameCanvas)
         chooser->choose(v == 1 ? Difficulty::Relaxed : Difficulty::Classic);
     };
 
-    Image* hint = uiImage(gameCanvas, "difficultyHint", "map_plate", kTopRight, {1, 1}, {-36, -460}, {680, 100});
+    // It reads as a button, so it is one: it opens the selector above it.
+    Button* hint = uiButton(gameCanvas, "difficultyHint", "map_plate", kTopRight, {1, 1}, {-36, -460}, {680, 100},
+                            [chooser] { chooser->openSelector(); });
     chooser->hintObject = hint->gameObject();
     chooser->hintText =
         uiText(hint->gameObject(), "difficultyHintText", "", 40, kCenter, kCenter, {0, 0}, {620, 80}, kTitle);

@@ -31,6 +31,12 @@ void DifficultyChooser::choose(Difficulty difficulty) {
     updateTexts();
 }
 
+void DifficultyChooser::openSelector() {
+    if (!selector || !selector->gameObject()->activeInHierarchy()) return;
+    if (Scene* s = scene()) ui::closeDropdownsExcept(*s, selector);
+    selector->setOpen(true);
+}
+
 void DifficultyChooser::updateTexts() {
     const SettingsValues& v = Settings::values;
     if (selector) {

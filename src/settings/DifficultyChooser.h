@@ -26,6 +26,8 @@ public:
 
     // The player's answer to the question, or a choice in the selector.
     void choose(Difficulty difficulty);
+    // Opens the selector's list (a tap on the hint).
+    void openSelector();
     // Texts and visibility from the settings and the language.
     void updateTexts();
 

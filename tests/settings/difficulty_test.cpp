@@ -176,6 +176,12 @@ TEST(DifficultyChoice, ALostBattleShowsTheHintUntilThePlayerChangesTheSetting) {
     s->run(2);
     EXPECT_TRUE(chooser(*s)->hintObject->activeInHierarchy());
     EXPECT_EQ(chooser(*s)->hintText->text, "Too hard? Try Relaxed");
+    // It looks like a button and is one: a tap on it opens the selector.
+    EXPECT_FALSE(chooser(*s)->selector->isOpen());
+    GameObject* hint = chooser(*s)->hintObject;
+    s->tap(ui::canvasToScreen(hint->getComponent<UIRect>()->rect().center(), ui::scalerOf(hint)), false);
+    s->run(2);
+    EXPECT_TRUE(chooser(*s)->selector->isOpen());
     chooser(*s)->selector->choose(1);
     EXPECT_FALSE(chooser(*s)->hintObject->activeInHierarchy());
     EXPECT_EQ(Settings::values.difficulty, Difficulty::Relaxed);

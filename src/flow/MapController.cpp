@@ -260,8 +260,14 @@ void MapController::updateStoryText(bool languageChange) {
     if (storyText) storyText->text = text;
 }
 
+#ifndef ORVEL_COMMUNITY_URL
+#define ORVEL_COMMUNITY_URL ""
+#endif
+std::string MapController::communityChatLink = ORVEL_COMMUNITY_URL;
+
 void MapController::discordButton() {
-    browser::openURL(kCommunityChatLink);
+    if (communityChatLink.empty()) return;
+    browser::openURL(communityChatLink);
     logEvent("Discord_Pushed");
 }
 

@@ -18,7 +18,9 @@ public:
     // The live controller; cleared only when that controller goes away with its scene.
     static inline MapController* instance = nullptr;
 
-    static constexpr const char* kCommunityChatLink = "https://orvel.example/community";
+    // The community chat's address, set when the game is built (ORVEL_COMMUNITY_URL); empty:
+    // the map shows no chat button. A test may set another before the map is built.
+    static std::string communityChatLink;
 
     float topBorderForMouseClickDetection = 0.0f;
     Camera* cameraOfMap = nullptr;

@@ -96,6 +96,8 @@ void buildGameCanvas(Scene& scene, MapController* mc) {
     Button* chat = uiButton(canvas, "discordButton", "button_round", kBottomRight, {1, 0}, {-36, 36}, {210, 210},
                             [mc] { mc->discordButton(); });
     uiImage(chat->gameObject(), "Icon", "icon_chat", kCenter, kCenter, {0, 4}, {130, 130});
+    // A build without an address has nowhere to send the player.
+    chat->gameObject()->setActive(!MapController::communityChatLink.empty());
 }
 
 void buildStory(Scene& scene, MapController* mc) {

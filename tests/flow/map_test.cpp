@@ -165,7 +165,22 @@ TEST(Map, TheTutorialButtonReportsFirstAndStartsTheTutorialBattle) {
     EXPECT_EQ(s->events(), std::vector<std::string>{"Tutor_Button_Pushed"});
 }
 
-TEST(Map, TheCommunityChatButtonOpensTheLinkThenReports) {
+// The chat's address is the build's (ORVEL_COMMUNITY_URL, empty by default); set here as a
+// build with one would have it.
+class CommunityChat : public ::testing::Test {
+protected:
+    void TearDown() override {
+        MapController::communityChatLink = ORVEL_BUILT_COMMUNITY_URL;
+        browser::setHandler(nullptr);
+    }
+};
+
+TEST_F(CommunityChat, TheBuildsAddressIsTheGames) {
+    EXPECT_EQ(MapController::communityChatLink, ORVEL_BUILT_COMMUNITY_URL);
+}
+
+TEST_F(CommunityChat, TheButtonOpensTheBuildsAddressThenReports) {
+    MapController::communityChatLink = "https://chat.orvel.test/join?from=map";
     DataDir dir;
     writeData(dir, 0, 0, true);
     auto s = startProgram(dir);
@@ -175,10 +190,35 @@ TEST(Map, TheCommunityChatButtonOpensTheLinkThenReports) {
         EXPECT_TRUE(s->events().empty());  // the link comes before the report
         return true;
     });
-    ASSERT_TRUE(s->press("discordButton"));
-    EXPECT_EQ(opened, std::vector<std::string>{"https://orvel.example/community"});
+    Button* chat = s->findButton("discordButton");
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(chat->gameObject()->activeInHierarchy());
+    s->tap(ui::canvasToScreen(chat->gameObject()->getComponent<UIRect>()->rect().center(),
+                              ui::scalerOf(chat->gameObject())),
+           false);
+    s->run(2);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://chat.orvel.test/join?from=map"});
     EXPECT_EQ(s->events(), std::vector<std::string>{"Discord_Pushed"});
     EXPECT_EQ(sceneIndex(*s), scenes::kMap);
+}
+
+TEST_F(CommunityChat, WithoutAnAddressTheButtonIsNotShown) {
+    MapController::communityChatLink.clear();
+    DataDir dir;
+    writeData(dir, 0, 0, true);
+    auto s = startProgram(dir);
+    bool opened = false;
+    browser::setHandler([&](const std::string&) { return opened = true; });
+    Button* chat = s->findButton("discordButton");
+    ASSERT_NE(chat, nullptr);
+    EXPECT_FALSE(chat->gameObject()->activeInHierarchy());
+    // Where it would stand, a tap reaches nothing of it.
+    s->tap(ui::canvasToScreen(chat->gameObject()->getComponent<UIRect>()->rect().center(),
+                              ui::scalerOf(chat->gameObject())),
+           false);
+    s->run(2);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(s->events().empty());
 }
 
 TEST(Map, EveryMapStartClearsTheTutorialFlag) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "battle/CommonData.h"
+#include "flow/SaveAndLoad.h"
 #include "platform/Files.h"
 
 namespace checkpoint {
@@ -515,9 +516,16 @@ std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
 
 }  // namespace
 
-std::string filePath() { return files::join(files::persistentDataPath(), kFileName); }
+std::string filePath() {
+    // Without a data folder there is no checkpoint, never one in the folder the program started from.
+    const std::string folder = files::persistentDataPath();
+    return folder.empty() ? std::string() : files::join(folder, kFileName);
+}
 
-std::string asidePath() { return filePath() + ".bad"; }
+std::string asidePath() {
+    const std::string path = filePath();
+    return path.empty() ? std::string() : path + ".bad";
+}
 
 std::string checksumOf(const std::string& battleText) { return hex(crc32(battleText), 8); }
 
@@ -605,11 +613,17 @@ ReadResult read() {
     return result;
 }
 
-bool write(const CheckpointData& data) { return files::writeAllLines(filePath(), {encode(data)}); }
+// As the save files are written: a failure is logged and the player told once.
+bool write(const CheckpointData& data) { return SaveAndLoad::writeFile(filePath(), {encode(data)}); }
 
-void discard() { files::removeFile(filePath()); }
+void discard() {
+    if (const std::string path = filePath(); !path.empty()) files::removeFile(path);
+}
 
-bool moveAside() { return files::renameFile(filePath(), asidePath()); }
+bool moveAside() {
+    const std::string path = filePath();
+    return !path.empty() && files::renameFile(path, asidePath());
+}
 
 int wavesOfSubLocation(int subLocation) { return wavesOfTable(CommonData::waveTableOf(subLocation)); }
 

@@ -16,6 +16,7 @@ constexpr int kVersion = 1;
 // A battle's checkpoint is a few kilobytes; a file past this is refused unread.
 constexpr size_t kMaxBytes = 64 * 1024;
 
+// Both empty when there is no data folder.
 std::string filePath();
 // Where a refused file is moved, so that it is never read again but can still be looked at.
 std::string asidePath();
@@ -39,10 +40,11 @@ struct ReadResult {
 };
 ReadResult read();
 
+// False when not written (no data folder, writes refused, the write failed: logged and noticed).
 bool write(const CheckpointData& data);
 // Removes the checkpoint: its battle is over, abandoned, or another battle began.
 void discard();
-// Moves a refused file aside (over an earlier one).
+// Moves a refused file aside (over an earlier one); false when it stays where it is.
 bool moveAside();
 
 // The wave a checkpoint's battle goes on with ("Village 2 — wave 7 of 22"): its village

@@ -34,16 +34,23 @@ std::string abandonYes() { return inLanguage("Abandon", "Бросить", "Aband
 
 std::string abandonNo() { return inLanguage("Keep it", "Оставить", "Conservarla"); }
 
-std::string couldNotRead() {
-    return inLanguage("The saved battle could not be read.", "Сохранённую битву не удалось прочитать.",
-                      "No se pudo leer la batalla guardada.");
+std::string movedAside() {
+    return inLanguage("The saved battle could not be read. It was moved aside.",
+                      "Сохранённую битву не удалось прочитать. Файл отложен в сторону.",
+                      "No se pudo leer la batalla guardada. El archivo se ha apartado.");
+}
+
+std::string leftAsItIs() {
+    return inLanguage("The saved battle could not be read. The file is left as it is.",
+                      "Сохранённую битву не удалось прочитать. Файл оставлен как есть.",
+                      "No se pudo leer la batalla guardada. El archivo se deja como está.");
 }
 
 std::vector<std::pair<std::string, std::string>> all() {
     return {
         {"continueBattle", continueBattle()},   {"battleAt", battleAt(2, 7, 22)}, {"abandon", abandon()},
         {"abandonQuestion", abandonQuestion()}, {"abandonYes", abandonYes()},     {"abandonNo", abandonNo()},
-        {"couldNotRead", couldNotRead()},
+        {"movedAside", movedAside()},           {"leftAsItIs", leftAsItIs()},
     };
 }
 }  // namespace checkpointText

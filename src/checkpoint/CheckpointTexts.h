@@ -12,7 +12,9 @@ std::string abandon();                                // the Abandon button
 std::string abandonQuestion();                        // asked once before abandoning
 std::string abandonYes();
 std::string abandonNo();
-std::string couldNotRead();  // a refused checkpoint, said once
+// A refused checkpoint, said once: moved aside, or left where it is when it could not be moved.
+std::string movedAside();
+std::string leftAsItIs();
 // Every text above in the current language, named, for the font check.
 std::vector<std::pair<std::string, std::string>> all();
 }  // namespace checkpointText

@@ -1,8 +1,9 @@
 #pragma once
 // The map's offer to continue a battle that a checkpoint kept: "Continue the battle" with the
 // village and the wave it goes on with, and "Abandon", which asks once before it gives the
-// battle up. A checkpoint that cannot be trusted is never offered: the map says once that the
-// saved battle could not be read and moves the file aside, and the game goes on.
+// battle up. A checkpoint that cannot be trusted is never offered: the map moves the file aside
+// and says so once; a file that cannot be moved is left as it is, and the map says that, once
+// while the same file stays. The game goes on.
 #include <optional>
 #include <string>
 
@@ -45,5 +46,6 @@ public:
 private:
     std::optional<CheckpointData> _offered;
     std::string _refusedBecause;
+    bool _movedAside = false;  // what the notice says became of the refused file
     int _language = -1;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <map>
 
 #include "platform/Analytics.h"
@@ -34,6 +35,11 @@ App* App::current() { return g_app; }
 
 App::App(AppOptions options) : _options(std::move(options)), _press(std::make_unique<PressState>()) {
     g_app = this;
+#ifdef SIGXFSZ
+    // A write past a file-size limit then fails and is reported like a full disk, instead of
+    // the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     Time::reset();
     Input::clear();
     Random::seed(_options.randomSeed

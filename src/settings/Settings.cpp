@@ -81,6 +81,7 @@ void Settings::load() {
         values.effectsVolume = *v;
     applyVolumes();
     if (auto v = SaveAndLoad::parseBool(SaveAndLoad::getSavedValue(lines, "damageNumbers"))) values.damageNumbers = *v;
+    values.refusedCheckpoint = SaveAndLoad::getSavedValue(lines, "refusedCheckpoint");
 }
 
 bool Settings::save() {
@@ -93,6 +94,7 @@ bool Settings::save() {
         record("effectsVolume", std::to_string(values.effectsVolume)),
         record("damageNumbers", boolText(values.damageNumbers)),
     };
+    if (!values.refusedCheckpoint.empty()) lines.push_back(record("refusedCheckpoint", values.refusedCheckpoint));
     if (const WindowPlacement& w = values.window; w.known) {
         lines.push_back(record("windowX", std::to_string(w.x)));
         lines.push_back(record("windowY", std::to_string(w.y)));

@@ -25,6 +25,9 @@ struct SettingsValues {
     int musicVolume = 100;      // per cent, 0 to 100
     int effectsVolume = 100;    // per cent, 0 to 100
     bool damageNumbers = true;  // harm floats up as numbers over the enemies hit
+    // The checkpoint file that was refused and could not be moved aside, as a fingerprint of its
+    // bytes: the player has been told of it, and is not told again while it stays.
+    std::string refusedCheckpoint;
 };
 
 class Settings : public ComponentT<Settings> {

@@ -124,7 +124,7 @@ TEST_P(BadCheckpoint, IsRefusedTheMapSaysSoOnceMovesItAsideAndTheGameGoesOn) {
         ContinueOffer& o = *find<ContinueOffer>(*s);
         EXPECT_THAT(o.refusedBecause(), ::testing::HasSubstr(c.problem));
         EXPECT_TRUE(o.notice->activeInHierarchy());
-        EXPECT_EQ(o.noticeText->text, "The saved battle could not be read.");
+        EXPECT_EQ(o.noticeText->text, "The saved battle could not be read. It was moved aside.");
         EXPECT_FALSE(o.panel->activeInHierarchy());
         EXPECT_FALSE(files::exists(dir.file(checkpoint::kFileName)));
         EXPECT_EQ(readRaw(checkpoint::asidePath()), bytes);

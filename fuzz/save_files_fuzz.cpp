@@ -83,6 +83,7 @@ Values current() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Folder folder;
+    SaveAndLoad::resetForNewRun();  // each input is a program run of its own
     SaveAndLoad save;
     const size_t split = size ? 1 + (static_cast<size_t>(data[0]) * (size - 1)) / 255 : 0;
     writeBytes(save.dataFilePath(), data + (size ? 1 : 0), size ? split - 1 : 0);

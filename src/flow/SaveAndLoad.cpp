@@ -1,6 +1,7 @@
 #include "flow/SaveAndLoad.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <set>
@@ -140,6 +141,8 @@ std::vector<std::string> splitAtCr(const std::vector<std::string>& lines) {
 
 // Paths logged as unreadable, so a map that reads them again does not log them again.
 std::set<std::string> g_unreadableLogged;
+// Damaged files copied aside this run, so a map that reads one again copies nothing more.
+std::set<std::string> g_damagedCopied;
 
 void logLine(const std::string& text) { std::fprintf(stderr, "orvel: %s\n", text.c_str()); }
 
@@ -243,6 +246,42 @@ bool SaveAndLoad::writeFile(const std::string& path, const std::vector<std::stri
     return false;
 }
 
+bool SaveAndLoad::holdsRecords(const std::vector<std::string>& lines, const std::vector<std::string>& required,
+                               const std::vector<std::string>& flags) {
+    int records = 0;
+    for (const std::string& raw : lines) {
+        if (isBlank(raw)) continue;
+        const std::string plain = Crypt(raw);
+        // A key of letters and digits, one space, a value: what every save writes.
+        const size_t space = plain.find(' ');
+        if (space == 0 || space == std::string::npos || trimmed(plain.substr(space + 1)).empty()) return false;
+        for (size_t i = 0; i < space; ++i)
+            if (!std::isalnum(static_cast<unsigned char>(plain[i]))) return false;
+        ++records;
+    }
+    if (records == 0) return false;
+    for (const std::string& key : required) {
+        const std::string value = getSavedValue(lines, key);
+        if (std::find(flags.begin(), flags.end(), key) != flags.end() ? !parseBool(value) : !parseInt(value))
+            return false;
+    }
+    return true;
+}
+
+bool SaveAndLoad::keepDamagedCopy(const std::string& path) {
+    if (!g_damagedCopied.insert(path).second) return true;
+    std::string problem;
+    if (!files::copyFile(path, path + ".bad", &problem)) {
+        logLine(path + " holds nothing usable and cannot be copied to " + path + ".bad (" + problem +
+                "); it is left as it is and not written this run");
+        SaveNotices::raise(SaveNotice::Unreadable);
+        return false;
+    }
+    logLine(path + " holds nothing usable; a copy is kept as " + path + ".bad");
+    SaveNotices::raise(SaveNotice::Damaged);
+    return true;
+}
+
 int SaveAndLoad::lastSubLocationProgress() { return static_cast<int>(scenes::map::kVillages.size()); }
 
 std::string SaveAndLoad::dataFilePath() const {
@@ -289,6 +328,9 @@ files::ReadStatus SaveAndLoad::LoadSavedDataFromFile() {
     keepDataFile = file.status == files::ReadStatus::Unreadable;
     if (file.status != files::ReadStatus::Read) return file.status;
     const std::vector<std::string>& lines = file.lines;
+    if (!holdsRecords(lines, {"achievedLocationStatic", "achievedSubLocationStatic", "firstEverLoadIsDone"},
+                      {"firstEverLoadIsDone"}))
+        keepDataFile = !keepDamagedCopy(dataFilePath());
     // Values beyond what the game has would hide every village or show no map at all.
     if (auto v = parseInt(getSavedValue(lines, "achievedLocationStatic")))
         GameParams::achievedLocationStatic = std::clamp(*v, 0, kLastLocation);
@@ -304,6 +346,7 @@ files::ReadStatus SaveAndLoad::LoadPrefsFromFile() {
     g_prefReadOnce = file.status;
     keepPrefFile = file.status == files::ReadStatus::Unreadable;
     if (file.status != files::ReadStatus::Read) return file.status;
+    if (!holdsRecords(file.lines, {"language"})) keepPrefFile = !keepDamagedCopy(prefFilePath());
     if (auto v = parseInt(getSavedValue(file.lines, "language")))
         GameParams::language = std::clamp(*v, 0, kLastLanguage);
     return file.status;
@@ -315,6 +358,7 @@ void SaveAndLoad::resetForNewRun() {
     g_unreadableLogged.clear();
     g_dataReadOnce.reset();
     g_prefReadOnce.reset();
+    g_damagedCopied.clear();
     SaveNotices::resetForNewRun();
 }
 

@@ -3,8 +3,9 @@
 // flag) and the preference file (the language). One "key value" record per line, every UTF-16
 // code unit of a record XOR-ed with kCryptMask. Reading never fails loudly: what parses is used
 // (brought into the range the game has), anything else leaves the value in memory as it was. A
-// file that is there but cannot be read is never written over for the rest of the run; a save
-// that fails is logged on stderr and the player told once (SaveNotices).
+// file that is there but cannot be read is never written over for the rest of the run; one that
+// was read but holds nothing usable is first kept beside as <name>.bad; a save that fails is
+// logged on stderr and the player told once (SaveNotices).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -80,4 +81,14 @@ public:
     static files::ReadResult readFile(const std::string& path);
     // Writes records to a file of the data folder: false, logged and noticed, when it cannot.
     static bool writeFile(const std::string& path, const std::vector<std::string>& lines);
+
+    // Whether a file that was read holds records as the game writes them: at least one, every
+    // non-blank line a "key value" record, and each of `required` there with a value that
+    // parses (an int, or True/False for the keys in `flags`). An empty, cut or binary file does not.
+    static bool holdsRecords(const std::vector<std::string>& lines, const std::vector<std::string>& required = {},
+                             const std::vector<std::string>& flags = {});
+    // A file read but holding nothing usable is copied beside it as <name>.bad before anything
+    // is written over it, once per run, and the player told once. False when the copy could not
+    // be made: the caller then leaves the file as it is for the run.
+    static bool keepDamagedCopy(const std::string& path);
 };

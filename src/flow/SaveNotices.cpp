@@ -40,6 +40,11 @@ std::string SaveNotices::text(SaveNotice notice) {
         return flow::inLanguage("The data folder cannot be locked: progress will not be saved.",
                                 "Не удалось заблокировать папку данных: прогресс не будет сохраняться.",
                                 "No se puede bloquear la carpeta de datos: el progreso no se guardará.");
+    case SaveNotice::Damaged:
+        return flow::inLanguage(
+            "A save file was damaged and could not be used. A copy is kept beside it as .bad.",
+            "Файл сохранения повреждён и не может быть использован. Его копия лежит рядом как .bad.",
+            "Un archivo guardado estaba dañado y no se pudo usar. Se guarda una copia a su lado como .bad.");
     }
     return {};
 }
@@ -56,6 +61,7 @@ const char* SaveNotices::name(SaveNotice notice) {
     case SaveNotice::NotSaving: return "notSaving";
     case SaveNotice::SaveFailed: return "saveFailed";
     case SaveNotice::NotLocked: return "notLocked";
+    case SaveNotice::Damaged: return "damaged";
     }
     return "?";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the player is told about the save files: a file there that could not be read, no data
-// folder, a data folder whose lock could not be taken, a save that failed. Each is raised at most once per program run and waits until a map
+// folder, a data folder whose lock could not be taken, a save that failed, a file that held
+// nothing usable (kept beside as <name>.bad). Each is raised at most once per program run and waits until a map
 // shows it (MapController, a few seconds each, in the player's language); the log on stderr is
 // the caller's.
 #include <iterator>
@@ -8,12 +9,12 @@
 #include <string>
 #include <vector>
 
-enum class SaveNotice { Unreadable, NotSaving, SaveFailed, NotLocked };
+enum class SaveNotice { Unreadable, NotSaving, SaveFailed, NotLocked, Damaged };
 
 class SaveNotices {
 public:
     static constexpr SaveNotice kAll[] = {SaveNotice::Unreadable, SaveNotice::NotSaving, SaveNotice::SaveFailed,
-                                          SaveNotice::NotLocked};
+                                          SaveNotice::NotLocked, SaveNotice::Damaged};
 
     // True the first time this run; the live map shows it at once when it can.
     static bool raise(SaveNotice notice);

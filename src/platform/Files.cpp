@@ -194,18 +194,19 @@ const char* toString(ReadStatus status) {
     return "?";
 }
 
-ReadResult readTextFile(const std::string& path) {
-    ReadResult r;
+namespace {
+// The whole of a regular file of at most kMaxReadBytes, read without blocking and without
+// following a link; `problem` says why when it is Unreadable.
+ReadStatus readWhole(const std::string& path, std::string& data, std::string& problem) {
     auto unreadable = [&](std::string why) {
-        r.status = ReadStatus::Unreadable;
-        r.problem = std::move(why);
-        r.lines.clear();
-        return r;
+        problem = std::move(why);
+        data.clear();
+        return ReadStatus::Unreadable;
     };
     // Without blocking (a fifo would wait for a writer forever) and without following a link.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return r;
+        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
         return unreadable(errno == ELOOP ? std::string("a symbolic link") : errorText(errno));
     }
     struct Closer {
@@ -219,7 +220,7 @@ ReadResult readTextFile(const std::string& path) {
         return unreadable("larger than " + std::to_string(kMaxReadBytes) + " bytes");
 
     // As large as the file says, plus one byte to see its end in the same read; it may grow.
-    std::string data(static_cast<size_t>(st.st_size) + 1, '\0');
+    data.assign(static_cast<size_t>(st.st_size) + 1, '\0');
     size_t got = 0;
     for (;;) {
         if (got == data.size()) {
@@ -234,7 +235,15 @@ ReadResult readTextFile(const std::string& path) {
         got += static_cast<size_t>(n);
     }
     data.resize(got);
-    r.status = ReadStatus::Read;
+    return ReadStatus::Read;
+}
+}  // namespace
+
+ReadResult readTextFile(const std::string& path) {
+    ReadResult r;
+    std::string data;
+    r.status = readWhole(path, data, r.problem);
+    if (r.status != ReadStatus::Read) return r;
 
     size_t start = data.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (start < data.size()) {
@@ -265,17 +274,29 @@ bool renameFile(const std::string& from, const std::string& to) {
 }
 
 bool writeAllLines(const std::string& path, const std::vector<std::string>& lines, std::string* problem) {
+    std::string data;
+    for (const auto& l : lines) {
+        data += l;
+        data += '\n';
+    }
+    return writeBytes(path, data, problem);
+}
+
+bool copyFile(const std::string& from, const std::string& to, std::string* problem) {
+    std::string data, why;
+    const ReadStatus status = readWhole(from, data, why);
+    if (status == ReadStatus::Read) return writeBytes(to, data, problem);
+    if (problem) *problem = status == ReadStatus::Missing ? std::string("nothing there") : why;
+    return false;
+}
+
+bool writeBytes(const std::string& path, const std::string& data, std::string* problem) {
     auto fail = [&](std::string why) {
         if (problem) *problem = std::move(why);
         return false;
     };
     if (path.empty()) return fail("no data folder");
     if (!g_writesRefused.empty()) return fail(g_writesRefused);
-    std::string data;
-    for (const auto& l : lines) {
-        data += l;
-        data += '\n';
-    }
 
     std::string tmp;
     int fd = -1;

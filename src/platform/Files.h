@@ -53,6 +53,11 @@ std::vector<std::string> readAllLines(const std::string& path);
 // file stays whole until the new one is complete. Temporary files that writers killed mid-save
 // left behind are removed. On failure `problem` gets the reason (strerror) and nothing changed.
 bool writeAllLines(const std::string& path, const std::vector<std::string>& lines, std::string* problem = nullptr);
+// The same for bytes as they are.
+bool writeBytes(const std::string& path, const std::string& data, std::string* problem = nullptr);
+// A regular file's bytes (read as readTextFile reads, capped, never through a link) written to
+// `to` as writeBytes writes.
+bool copyFile(const std::string& from, const std::string& to, std::string* problem = nullptr);
 // Removes a file (nothing there counts as done) and syncs its folder.
 bool removeFile(const std::string& path);
 // Renames a file over `to` and syncs the folder: a file the game will not read is kept aside.

@@ -68,6 +68,8 @@ void Settings::load() {
         return;
     }
     const std::vector<std::string>& lines = file.lines;
+    // Keys come and go between versions: only the records' form tells a damaged file.
+    if (!SaveAndLoad::holdsRecords(lines)) keepFile = !SaveAndLoad::keepDamagedCopy(filePath());
     if (auto v = SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(lines, "difficulty")); v && (*v == 0 || *v == 1))
         values.difficulty = static_cast<Difficulty>(*v);
     if (auto v = SaveAndLoad::parseBool(SaveAndLoad::getSavedValue(lines, "difficultyChosen")))

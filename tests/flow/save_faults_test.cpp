@@ -29,6 +29,10 @@ const char* const kNotSaving[3] = {"The data folder cannot be made: progress wil
 const char* const kNotLocked[3] = {"The data folder cannot be locked: progress will not be saved.",
                                    "Не удалось заблокировать папку данных: прогресс не будет сохраняться.",
                                    "No se puede bloquear la carpeta de datos: el progreso no se guardará."};
+const char* const kDamaged[3] = {
+    "A save file was damaged and could not be used. A copy is kept beside it as .bad.",
+    "Файл сохранения повреждён и не может быть использован. Его копия лежит рядом как .bad.",
+    "Un archivo guardado estaba dañado y no se pudo usar. Se guarda una copia a su lado como .bad."};
 const char* const kSaveFailed[3] = {"Progress could not be saved.", "Не удалось сохранить прогресс.",
                                     "No se pudo guardar el progreso."};
 
@@ -106,6 +110,73 @@ TEST(SaveFaults, AnUnreadableDataFileKeepsTheProgressWonThisRunAndIsNoticedOnlyO
     EXPECT_EQ(noticeOnMap(*s), "");
     s->app().quit();
     EXPECT_EQ(whatIsAt(dir.data()), before);
+}
+
+// ---- Files that were read but hold nothing usable -------------------------------------------
+
+struct DamagedCase {
+    const char* name;
+    const char* file;  // SaveData.art, PrefData.art or Settings.art
+    std::string bytes;
+};
+
+class DamagedFiles : public ::testing::TestWithParam<DamagedCase> {};
+
+// The file is kept beside as <name>.bad before the game writes over it, the player is told once,
+// and the next run finds a whole file and nothing to say.
+TEST_P(DamagedFiles, AreKeptBesideAsBadBeforeTheFirstWriteAndToldOnce) {
+    const DamagedCase& c = GetParam();
+    DataDir dir;
+    writeData(dir, 0, 2, true);
+    writePref(dir, 2);
+    const std::string path = dir.file(c.file);
+    writeRaw(path, c.bytes);
+    {
+        auto s = startProgram(dir);
+        s->run(3);
+        EXPECT_EQ(noticeOnMap(*s), kDamaged[std::string(c.file) == "PrefData.art" ? 0 : 2]);
+        EXPECT_EQ(readRaw(path + ".bad"), c.bytes);
+        s->app().quit();
+    }
+    EXPECT_NE(readRaw(path), c.bytes);
+    EXPECT_EQ(readRaw(path + ".bad"), c.bytes);
+    auto s = startProgram(dir);
+    s->run(3);
+    EXPECT_EQ(noticeOnMap(*s), "");
+    EXPECT_EQ(readRaw(path + ".bad"), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFaults, DamagedFiles,
+    ::testing::Values(DamagedCase{"dataEmpty", "SaveData.art", ""},
+                      // Progress 2 cut after its first record: what is left reads as progress 0.
+                      DamagedCase{"dataCut", "SaveData.art",
+                                  scramble("achievedLocationStatic 0") + "\n" + scramble("achievedSubLoc")},
+                      DamagedCase{"dataBinary", "SaveData.art", std::string("\x7f\x45\x4c\x46\x02\x01\x00\xff\xfe", 9)},
+                      DamagedCase{"prefEmpty", "PrefData.art", ""},
+                      DamagedCase{"prefCut", "PrefData.art", scramble("langu")},
+                      DamagedCase{"prefBinary", "PrefData.art", std::string("\x00\x00\x13\x37", 4)},
+                      DamagedCase{"settingsEmpty", "Settings.art", ""},
+                      DamagedCase{"settingsCut", "Settings.art",
+                                  scramble("difficulty 1") + "\n" + scramble("musicVol")},
+                      DamagedCase{"settingsBinary", "Settings.art", std::string("\xff\xfe\x00garbage", 10)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Good files, odd but whole (line ends, a byte-order mark, values out of range, keys of another
+// version), are read as ever and never copied.
+TEST(SaveFaults, WholeFilesAreNeverTakenForDamaged) {
+    DataDir dir;
+    writeRaw(dir.data(), "\xEF\xBB\xBF" + scramble("achievedLocationStatic 0") + "\r\n" +
+                             scramble("achievedSubLocationStatic 9") + "\r\n\n" + scramble("firstEverLoadIsDone true") +
+                             "\r\n");
+    writePref(dir, 1);
+    writeRaw(dir.file("Settings.art"), scramble("someLaterKey 3") + "\n" + scramble("difficulty 1") + "\n");
+    auto s = startProgram(dir, 3, "");
+    s->run(3);
+    EXPECT_EQ(noticeOnMap(*s), "");
+    EXPECT_EQ(GameParams::achievedSubLocationStatic, 3);
+    for (const char* name : {"SaveData.art.bad", "PrefData.art.bad", "Settings.art.bad"})
+        EXPECT_FALSE(files::exists(dir.file(name))) << name;
 }
 
 // ---- Two copies of the game writing one folder ----------------------------------------------

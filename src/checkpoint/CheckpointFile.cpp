@@ -9,6 +9,7 @@
 #include <set>
 
 #include "battle/CommonData.h"
+#include "battle/GameParams.h"
 #include "flow/SaveAndLoad.h"
 #include "platform/Files.h"
 
@@ -25,8 +26,12 @@ constexpr float kMaxSeconds = 60.0f;
 constexpr float kMaxLineGap = 3000.0f;
 constexpr int kMaxWalls = 200;
 constexpr int kMaxWallHP = 100;
-// The report's counts: whole numbers no battle reaches, and a day of play.
-constexpr long long kMaxCount = 1'000'000'000'000'000LL;
+// The report's counts: whole numbers no battle reaches, and a day of play. Counts the battle
+// holds as int stay far enough below its end that counting on never overflows.
+constexpr long long kMaxCount = 1'000'000'000'000LL;
+constexpr long long kMaxIntCount = 1'000'000;
+// Five hero types, four power-ups each.
+constexpr long long kMaxPowerUps = 5 * 4;
 constexpr double kMaxPlayedSeconds = 86400.0;
 // The mega attack's charge step (the controller's bonusHitSliderMaxValueBase).
 constexpr int kChargeStep = 100;
@@ -280,6 +285,8 @@ bool readScheduler(const json& b, Reader& r, CheckpointData& d) {
         return r.fail("totalWavesLeft does not match the progress");
     if (d.attackWavePauseTime != CommonData::kWavePauseTimeBase - static_cast<float>(progress->miniBosses))
         return r.fail("attackWavePauseTime does not match the progress");
+    // A pause whose timer has run out never ends: the next wave would never come.
+    if (!(d.attackWavePauseTimer > 0.0f)) return r.fail("attackWavePauseTimer is not above zero");
     // The pause after a mini-boss wave still runs at the length it had before that wave.
     if (d.attackWavePauseTimer > d.attackWavePauseTime + (d.bossAttackPassed ? 1.0f : 0.0f))
         return r.fail("attackWavePauseTimer is longer than the pause");
@@ -472,8 +479,9 @@ bool readRecord(const json& b, Reader& r, CheckpointData& d) {
         const json* v = r.member(*record, key);
         return v && r.integerValue(*v, key, 0, kMaxCount, out);
     };
-    auto countedInt = [&](const char* key, int& out) {
-        if (!counted(key, count)) return false;
+    auto countedInt = [&](const char* key, int& out, long long most = kMaxIntCount) {
+        const json* v = r.member(*record, key);
+        if (!v || !r.integerValue(*v, key, 0, most, count)) return false;
         out = static_cast<int>(count);
         return true;
     };
@@ -484,7 +492,7 @@ bool readRecord(const json& b, Reader& r, CheckpointData& d) {
     rec.timePlayed = time->get<double>();
     if (!countedInt("enemiesDestroyed", rec.enemiesDestroyed) || !counted("manaEarned", rec.manaEarned) ||
         !counted("manaSpent", rec.manaSpent) || !countedInt("merges", rec.merges) ||
-        !countedInt("megaAttacks", rec.megaAttacks) || !countedInt("powerUps", rec.powerUps) ||
+        !countedInt("megaAttacks", rec.megaAttacks) || !countedInt("powerUps", rec.powerUps, kMaxPowerUps) ||
         !counted("harmByTiles", rec.harmByTiles) || !counted("harmOther", rec.harmOther) ||
         !r.integer(*record, "highestMergeLevel", 0, CommonData::kPlayerUnitMaxLevel, rec.highestMergeLevel))
         return false;
@@ -606,6 +614,13 @@ ReadResult read() {
     Decoded decoded = decode(text);
     if (!decoded.data) {
         result.problem = decoded.problem;
+        return result;
+    }
+    // Winning a village the player has not reached would open every village before it. Progress
+    // unknown (no data file read) refuses nothing.
+    if (SaveAndLoad::progressRead && decoded.data->subLocation > GameParams::achievedSubLocationStatic) {
+        result.problem = "of village " + std::to_string(decoded.data->subLocation + 1) +
+                         ", which the saved progress has not reached";
         return result;
     }
     result.status = Status::Loaded;

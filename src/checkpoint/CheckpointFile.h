@@ -38,6 +38,8 @@ struct ReadResult {
     CheckpointData data;  // Loaded only
     std::string problem;  // Refused only
 };
+// The file of the data folder, decoded; a battle of a village the progress read from the data
+// file has not reached is refused too.
 ReadResult read();
 
 // False when not written (no data folder, writes refused, the write failed: logged and noticed).

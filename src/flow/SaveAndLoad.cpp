@@ -327,6 +327,7 @@ files::ReadStatus SaveAndLoad::LoadSavedDataFromFile() {
     g_dataReadOnce = file.status;
     keepDataFile = file.status == files::ReadStatus::Unreadable;
     if (file.status != files::ReadStatus::Read) return file.status;
+    progressRead = true;
     const std::vector<std::string>& lines = file.lines;
     if (!holdsRecords(lines, {"achievedLocationStatic", "achievedSubLocationStatic", "firstEverLoadIsDone"},
                       {"firstEverLoadIsDone"}))
@@ -355,6 +356,7 @@ files::ReadStatus SaveAndLoad::LoadPrefsFromFile() {
 void SaveAndLoad::resetForNewRun() {
     keepDataFile = false;
     keepPrefFile = false;
+    progressRead = false;
     g_unreadableLogged.clear();
     g_dataReadOnce.reset();
     g_prefReadOnce.reset();

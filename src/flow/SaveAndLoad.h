@@ -34,6 +34,8 @@ public:
     // read, so it is left as it is and never written over (its progress is not lost).
     static inline bool keepDataFile = false;
     static inline bool keepPrefFile = false;
+    // The data file was read this run: the progress in memory is what it says (or more).
+    static inline bool progressRead = false;
 
     const std::string fileName = "SaveData";
     const std::string fileNamePref = "PrefData";

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "CheckpointRun.h"
 #include "checkpoint/ContinueOffer.h"
@@ -97,6 +98,10 @@ std::vector<BadCase> badCases() {
          "mergeLevel"},
         {"negativeEnergy", [] { return resigned([](json& b) { b["energy"] = -40; }); }, "energy"},
         {"unknownSubLocation", [] { return resigned([](json& b) { b["subLocation"] = 3; }); }, "subLocation"},
+        // Past what an int holds: it would show as a negative count.
+        {"reportCountPastItsType",
+         [] { return resigned([](json& b) { b["record"]["enemiesDestroyed"] = 3'000'000'000LL; }); },
+         "enemiesDestroyed out of range"},
         // Past what any battle writes, and past what the file layer reads at all.
         {"large", [] { return realCheckpoint() + std::string(200 << 10, ' '); }, "larger"},
         {"huge", [] { return realCheckpoint() + std::string(3 << 20, ' '); }, "unreadable"},
@@ -145,6 +150,32 @@ TEST_P(BadCheckpoint, IsRefusedTheMapSaysSoOnceMovesItAsideAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Checkpoint, BadCheckpoint, ::testing::Range<size_t>(0, badCases().size()),
                          [](const auto& info) { return std::string(badCases()[info.param].name); });
+
+// A checkpoint of a village the data file says is still locked is never played: winning it
+// would open every village before it.
+TEST(BadCheckpoint, OneOfAVillageNotYetReachedIsRefused) {
+    ScratchDir made("village2");
+    std::string bytes;
+    {
+        auto s = battle(made.path, 1, 2, "classic");
+        lab::BotPlayer bot(*s);
+        ASSERT_TRUE(playToPauseAfter(*s, bot, 1));
+        bytes = readRaw(checkpoint::filePath());
+    }
+    for (const int progress : {1, 0}) {
+        DataDir dir;
+        flowtest::writeData(dir, 0, progress, true);
+        writeRaw(dir.file(checkpoint::kFileName), bytes);
+        auto s = flowtest::startProgram(dir);
+        ContinueOffer& o = *find<ContinueOffer>(*s);
+        EXPECT_EQ(o.panel->activeInHierarchy(), progress == 1) << progress;
+        EXPECT_EQ(o.notice->activeInHierarchy(), progress == 0) << progress;
+        if (progress == 0) {
+            EXPECT_THAT(o.refusedBecause(), ::testing::HasSubstr("has not reached"));
+            EXPECT_EQ(readRaw(checkpoint::asidePath()), bytes);
+        }
+    }
+}
 
 TEST(BadCheckpoint, AMissingOneIsNoNews) {
     DataDir dir;
@@ -238,6 +269,16 @@ INSTANTIATE_TEST_SUITE_P(
                            d.walls.push_back({{0, 10}, 8});
                        }},
         ImpossibleCase{"negativeReportCount", "merges out of range", [](CheckpointData& d) { d.record.merges = -1; }},
+        // One more kill would overflow it.
+        ImpossibleCase{"reportCountAtTheEndOfItsType", "enemiesDestroyed out of range",
+                       [](CheckpointData& d) { d.record.enemiesDestroyed = std::numeric_limits<int>::max(); }},
+        ImpossibleCase{"morePowerUpsThanABattleSells", "powerUps out of range",
+                       [](CheckpointData& d) { d.record.powerUps = 21; }},
+        ImpossibleCase{"manaNoBattleEarns", "manaEarned out of range",
+                       [](CheckpointData& d) { d.record.manaEarned = 1'000'000'000'000'000LL; }},
+        // The battle would stand still in its pause for ever.
+        ImpossibleCase{"pauseTimerRunOut", "attackWavePauseTimer is not above zero",
+                       [](CheckpointData& d) { d.attackWavePauseTimer = 0.0f; }},
         ImpossibleCase{"reportedMergeLevelPastTheTop", "highestMergeLevel",
                        [](CheckpointData& d) { d.record.highestMergeLevel = 6; }},
         ImpossibleCase{"otherLocation", "location", [](CheckpointData& d) { d.location = 1; }},

@@ -69,6 +69,9 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
     GameParams::subLocationStatic = options.sub;
     GameParams::isTutor = options.tutor;
     GameParams::language = options.language;
+    // The program reads the data file on its map before any battle; a session that starts
+    // elsewhere reads it here, so leaving for the map never writes back a progress of 0.
+    if (sceneIndex(options.scene) != scenes::kMap) SaveAndLoad().LoadSavedDataFromFile();
     Settings::resetForNewRun();
     MegaAttackHint::shownThisRun = false;
     // A choice the lab makes is the player's: the file is read first (so an unreadable one stays
@@ -98,6 +101,16 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
     _app->scenes().applyPendingLoad();
     if (options.speed > 1)
         if (PauseController* pc = PauseController::instance; pc && pc->scene() == scene()) pc->setSpeed(options.speed);
+}
+
+checkpoint::ReadResult readCheckpointAsTheGameDoes(const std::string& dataDir) {
+    files::setPersistentDataPath(dataDir);
+    GameParams::resetForNewRun();
+    SaveAndLoad::resetForNewRun();
+    SaveAndLoad().LoadSavedDataFromFile();
+    const checkpoint::ReadResult r = checkpoint::read();
+    SaveAndLoad::resetForNewRun();
+    return r;
 }
 
 Session::Session(App& running) : _app(&running), _dataDir(files::persistentDataPath()) {}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "checkpoint/CheckpointFile.h"
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
@@ -115,6 +116,11 @@ private:
     std::multimap<int, Key> _keys;
     std::vector<int> _focusLosses;
 };
+
+// The checkpoint of a data folder as the map would judge it: the data file read first, as the
+// game reads it (a checkpoint of a village its progress has not reached is refused). The
+// checkpoint is neither moved nor removed.
+checkpoint::ReadResult readCheckpointAsTheGameDoes(const std::string& dataDir);
 
 // Every balancing table of the battle, under its field name.
 nlohmann::json tables(const Session& session);

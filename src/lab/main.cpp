@@ -220,10 +220,38 @@ CLI::App* addSoakCommand(CLI::App& cli, lab::SoakOptions& soak) {
     return soakCmd;
 }
 
+// The main command's options given before `play` or `soak` would be taken and ignored: refused,
+// saying where they go. Empty when none was given.
+std::string misplacedOptions(const CLI::App& cli, CLI::App& command) {
+    const std::string name = command.get_name();
+    for (const CLI::Option* o : cli.get_options()) {
+        if (o->count() == 0) continue;
+        const std::string option = o->get_name();
+        if (command.get_option_no_throw(option))
+            return option + " goes after " + name + ": orvel-lab " + name + " " + option + " ...";
+        return name + " has no " + option;
+    }
+    return {};
+}
+
+// Empty when the folder's checkpoint can be continued, else why not. The data file is read
+// first, as the game reads it before its map offers the battle.
+std::string continueProblem(const std::string& dataDir) {
+    if (dataDir.empty()) return "--continue needs --data-dir: a fresh folder holds no checkpoint";
+    const checkpoint::ReadResult saved = lab::readCheckpointAsTheGameDoes(dataDir);
+    if (saved.status == checkpoint::Status::Missing) return "no checkpoint in " + dataDir;
+    if (saved.status == checkpoint::Status::Refused)
+        return "the checkpoint in " + dataDir + " cannot be continued: " + saved.problem;
+    return {};
+}
+
 int playCommand(const lab::PlayOptions& play) {
     if (const std::string e = checkDataDir(play.dataDir); !e.empty()) return fail(e);
-    if (play.continueBattle && play.dataDir.empty())
-        return fail("--continue needs --data-dir: a fresh folder holds no checkpoint");
+    if (play.continueBattle) {
+        // After the first battle the checkpoint is gone: the next seeds would play fresh battles.
+        if (play.seeds > 1) return fail("--continue plays the one battle of the checkpoint: leave out --seeds");
+        if (const std::string e = continueProblem(play.dataDir); !e.empty()) return fail(e);
+    }
     return lab::runPlay(play, std::cout);
 }
 
@@ -277,14 +305,8 @@ int sceneCommand(const SceneArgs& a) {
                         ": the frame must be from 1 to the last frame (--frames " + std::to_string(a.frames) + ")");
         parsedFocusLosses.push_back(static_cast<int>(frame));
     }
-    if (a.opt.continueBattle) {
-        if (a.opt.dataDir.empty()) return fail("--continue needs --data-dir: a fresh folder holds no checkpoint");
-        files::setPersistentDataPath(a.opt.dataDir);
-        const checkpoint::ReadResult saved = checkpoint::read();
-        if (saved.status == checkpoint::Status::Missing) return fail("no checkpoint in " + a.opt.dataDir);
-        if (saved.status == checkpoint::Status::Refused)
-            return fail("the checkpoint in " + a.opt.dataDir + " cannot be continued: " + saved.problem);
-    }
+    if (a.opt.continueBattle)
+        if (const std::string e = continueProblem(a.opt.dataDir); !e.empty()) return fail(e);
 
     lab::Session session(a.opt);
     for (const auto& path : paths) session.scheduleFinger(path);
@@ -340,6 +362,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    for (CLI::App* command : {playCmd, soakCmd})
+        if (*command)
+            if (const std::string e = misplacedOptions(cli, *command); !e.empty()) return fail(e);
     if (*playCmd) return playCommand(play);
     if (*soakCmd) return lab::runSoak(soak, std::cout);
     return sceneCommand(scene);

@@ -116,6 +116,27 @@ INSTANTIATE_TEST_SUITE_P(Progress, AfterAWin, ::testing::Values("", "reportMapBu
                              return p.empty() ? std::string("closedAtTheReport") : p;
                          });
 
+// A session started in a battle (the lab's, the soak's) reads the data file as the program does
+// before it: leaving that battle for the map keeps the progress the file held.
+TEST(Progress, ABattleStartedDirectlyKeepsTheProgressOfTheDataFile) {
+    DataDir dir;
+    writeData(dir, 0, 2, true);
+    Loader::onLoaderCallback = nullptr;
+    lab::Options o;
+    o.scene = "battle";
+    o.sub = 0;
+    o.dataDir = dir.path.string();
+    lab::Session s(o);
+    s.run(2);
+    EXPECT_EQ(GameParams::achievedSubLocationStatic, 2);
+    GameController::instance->EndGame(true);  // an earlier village won again
+    s.run(1);
+    ASSERT_TRUE(s.press("backToMenu"));
+    ASSERT_TRUE(runUntilScene(s, scenes::kMap));
+    s.run(1);
+    EXPECT_EQ(records(dir.data()), dataRecords(0, 2, true));
+}
+
 TEST(Progress, TheTutorialSavesNothingEvenWhenWon) {
     DataDir dir;
     writeData(dir, 0, 0, true);

@@ -36,6 +36,7 @@ struct Scratch {
     Scratch() : dir(fs::temp_directory_path() / ("orvel_lab_cli_" + std::to_string(::getpid()))) {
         fs::create_directories(dir);
         std::ofstream(dir / "a-file") << "not a folder\n";
+        fs::create_directories(dir / "a-folder");
     }
     ~Scratch() {
         std::error_code ec;
@@ -53,6 +54,7 @@ Outcome runLab(const std::vector<std::string>& args) {
     std::string cmd = "exec " + shellQuoted(std::string(ORVEL_BINARY_DIR) + "/orvel-lab");
     for (std::string a : args) {
         if (a.rfind("@FILE", 0) == 0) a = (scratch() / "a-file").string() + a.substr(5);
+        if (a == "@DIR") a = (scratch() / "a-folder").string();
         cmd += " " + shellQuoted(a);
     }
     const fs::path out = scratch() / "out", err = scratch() / "err";
@@ -143,8 +145,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"PlayNegativeSeed", {"play", "--seed", "-1"}, "--seed"},
         BadLine{"SoakNoBattles", {"soak", "--battles", "0"}, "--battles"},
         BadLine{"SoakFramesNoIntegerHolds", {"soak", "--frames", kVeryLong}, "--frames"},
-        BadLine{"SoakNegativeSeed", {"soak", "--seed", "-1"}, "--seed"}),
+        BadLine{"SoakNegativeSeed", {"soak", "--seed", "-1"}, "--seed"},
+        // The main command's options mean nothing to play or soak: placed before them, they are
+        // refused rather than ignored.
+        BadLine{"SubBeforePlay", {"--sub", "2", "play"}, "after play"},
+        BadLine{"StateBeforePlay", {"--state", "play"}, "play has no --state"},
+        BadLine{"SeedBeforeSoak", {"--seed", "4", "soak", "--battles", "1"}, "after soak"},
+        BadLine{"PlayContinuingSeveralSeeds", {"play", "--data-dir", "@DIR", "--continue", "--seeds", "2"}, "--seeds"},
+        BadLine{"PlayContinuingNoCheckpoint", {"play", "--data-dir", "@DIR", "--continue"}, "no checkpoint"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// play --continue on a checkpoint that cannot be continued says why, fails, and leaves the file
+// for the tester to look at.
+TEST(LabCommandLine, PlayContinuingABadCheckpointFailsWithTheReasonAndLeavesTheFile) {
+    const fs::path dir = scratch() / "bad-checkpoint";
+    fs::create_directories(dir);
+    std::ofstream(dir / "Checkpoint.json") << "{\"format\": \"orvel-battle-checkpoint\", \"version\": 1, \"cut";
+    const std::string before = slurp(dir / "Checkpoint.json");
+    const Outcome r = runLab({"play", "--data-dir", dir.string(), "--continue"});
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_NE(r.code, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("cannot be continued: not JSON"), std::string::npos) << r.err;
+    EXPECT_EQ(slurp(dir / "Checkpoint.json"), before);
+    EXPECT_FALSE(fs::exists(dir / "Checkpoint.json.bad"));
+}
 
 // The values at the edges of what is allowed still run.
 TEST(LabCommandLine, ValuesAtTheEdgesStillRun) {

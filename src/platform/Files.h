@@ -18,7 +18,8 @@ std::string dataFolderProblem();
 void setPersistentDataPath(std::string dir);
 std::string join(const std::string& dir, const std::string& name);
 // A data folder whose lock could not be taken may be another copy's: it is read but never
-// written (no file written, removed or renamed) until setPersistentDataPath or refuseWrites("").
+// written (no file written, removed or renamed through this layer; the event log appends on its
+// own) until setPersistentDataPath or refuseWrites("").
 void refuseWrites(std::string why);
 // Why writes are refused; empty when they are not.
 const std::string& writesRefused();

@@ -62,6 +62,7 @@ struct TextStyle {
     TextLabel::Align align = TextLabel::Align::Center;
     bool bold = false;
     bool outline = false;
+    bool top = false;  // lines from the rectangle's top, not centred in it
 };
 
 class SdlRenderer final : public Renderer {
@@ -108,6 +109,11 @@ public:
     WindowPlacement placement() const override { return _desktop ? _desktop->placement() : WindowPlacement{}; }
     size_t rasterBytes() const override { return _rasters->bytes(); }
     size_t openFonts() const override { return _fonts.size(); }
+    void recordTexts(bool on) override {
+        _recordTexts = on;
+        _drawnTexts.clear();
+    }
+    const std::vector<DrawnText>& drawnTexts() const override { return _drawnTexts; }
     void setRasterBudget(size_t bytes) override { _rasters->setBudget(bytes); }
 
 private:
@@ -160,6 +166,12 @@ private:
     SDL_Surface* _surface;
     bool _ttf = false;
     float _pxScale = 1.0f;  // device pixels per logical pixel
+    bool _recordTexts = false;
+    std::vector<DrawnText> _drawnTexts;  // the last draw's, while recording
+    // The object and canvas of the text being drawn, for the record; set around each drawText.
+    const GameObject* _textOwner = nullptr;
+    const CanvasScaler* _textScaler = nullptr;
+    float _textScale = 1.0f;
     // Pixels drawn by the processor (the offscreen target, or no graphics driver): a scaled copy
     // costs several times a plain one there, so pictures are made at the size they are drawn.
     bool _software = false;
@@ -421,23 +433,29 @@ void SdlRenderer::drawUiObject(GameObject* o, const CanvasView& v) {
         if (const auto* s = o->getComponent<Slider>(); s && !s->fillImage) {
             drawFlat({rect.x, rect.y, rect.w * s->normalized(), rect.h}, {0.35f, 0.8f, 0.35f, 1.0f});
         }
+        _textOwner = o;
+        _textScaler = v.scaler;
+        _textScale = v.scale;
         if (const auto* d = o->getComponent<Dropdown>()) {
             const auto* img = o->getComponent<Image>();
             const bool light = !img || (0.3f * img->color.r + 0.59f * img->color.g + 0.11f * img->color.b) > 0.5f;
             const Color textColor = light ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
             if (!img) drawFlat(rect, {0.95f, 0.95f, 0.95f, 1});
-            const float em = rect.h * 0.45f;
+            const float em = rect.h * d->captionEm;
+            const float arrowEm = rect.h * 0.45f;
             const std::string caption =
                 d->value() >= 0 && d->value() < static_cast<int>(d->options.size()) ? d->options[d->value()] : "";
-            drawText(caption, {rect.x + em * 0.5f, rect.y, rect.w - em * 2.0f, rect.h},
+            const float room = std::max(arrowEm * 1.5f, d->captionRoom * v.scale);
+            drawText(caption, {rect.x + arrowEm * 0.5f, rect.y, rect.w - arrowEm * 0.5f - room, rect.h},
                      {em, textColor, TextLabel::Align::Left, false, false});
-            drawText(d->isOpen() ? "\u25B2" : "\u25BC", {rect.x + rect.w - em * 1.5f, rect.y, em, rect.h},
-                     {em * 0.8f, textColor, TextLabel::Align::Center, false, false});
+            drawText(d->isOpen() ? "\u25B2" : "\u25BC", {rect.x + rect.w - arrowEm * 1.5f, rect.y, arrowEm, rect.h},
+                     {arrowEm * 0.8f, textColor, TextLabel::Align::Center, false, false});
             if (d->isOpen()) _openLists.push_back({d, v});
         }
         if (const auto* t = o->getComponent<TextLabel>()) {
-            drawText(t->text, rect, {t->fontSize * v.scale, t->color, t->align, t->bold, t->outline});
+            drawText(t->text, rect, {t->fontSize * v.scale, t->color, t->align, t->bold, t->outline, t->alignTop});
         }
+        _textOwner = nullptr;
     }
     // Children may be added by frameUpdate, never while drawing: plain iteration is safe.
     for (const auto& ch : o->children()) drawUiObject(ch.get(), v);
@@ -526,24 +544,36 @@ TextLayout& SdlRenderer::layoutFor(const std::string& text, int px, bool bold, b
         size_t nl = text.find('\n', start);
         std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         std::erase(para, '\r');
-        std::string current;
-        size_t p = 0;
-        bool any = false;
-        while (p <= para.size()) {
-            size_t sp = para.find(' ', p);
+        // Pieces a line may break after: words at their spaces, and a hyphenated word after its
+        // hyphens ("Goblin-scout" keeps the hyphen at the end of the line).
+        std::vector<std::pair<std::string, bool>> pieces;  // text, and whether a space follows it
+        for (size_t p = 0; p <= para.size();) {
+            const size_t sp = para.find(' ', p);
             const std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p);
-            const std::string candidate = any ? current + " " + word : word;
+            size_t from = 0;
+            for (size_t h = word.find('-', 1); h != std::string::npos && h + 1 < word.size();
+                 h = word.find('-', h + 1)) {
+                pieces.emplace_back(word.substr(from, h + 1 - from), false);
+                from = h + 1;
+            }
+            pieces.emplace_back(word.substr(from), true);
+            if (sp == std::string::npos) break;
+            p = sp + 1;
+        }
+        std::string current;
+        bool any = false, spaceBefore = false;
+        for (const auto& [piece, spaceAfter] : pieces) {
+            const std::string candidate = any ? current + (spaceBefore ? " " : "") + piece : piece;
             int w = 0, h = 0;
             TTF_SizeUTF8(measure, candidate.c_str(), &w, &h);
             if (any && wrapPx > 0.0f && static_cast<float>(w) > wrapPx) {
                 lines.push_back(current);
-                current = word;
+                current = piece;
             } else {
                 current = candidate;
             }
             any = true;
-            if (sp == std::string::npos) break;
-            p = sp + 1;
+            spaceBefore = spaceAfter;
         }
         lines.push_back(current);
         if (nl == std::string::npos) break;
@@ -587,8 +617,10 @@ void SdlRenderer::drawText(const std::string& text, SDL_FRect rect, const TextSt
     const float k = 1.0f / _pxScale;
     const float total = static_cast<float>(layout.lineSkip) * static_cast<float>(layout.lines.size() - 1) +
                         static_cast<float>(layout.lines.back().h > 0 ? layout.lines.back().h : layout.lineSkip);
-    float y = rect.y + (rect.h - total * k) * 0.5f;
+    float y = style.top ? rect.y : rect.y + (rect.h - total * k) * 0.5f;
     const SDL_Color c = toSdl(style.color);
+    const bool record = _recordTexts && _textOwner;
+    float inkL = rect.x + rect.w, inkR = rect.x, inkT = y, inkB = y, narrowest = 1.0f;
     for (const auto& line : layout.lines) {
         // Glyphs hinted at a small size run a little wider than measured: such a line is
         // narrowed to its rectangle rather than spilling out of it.
@@ -609,8 +641,31 @@ void SdlRenderer::drawText(const std::string& text, SDL_FRect rect, const TextSt
         if (line.fill) {
             const SDL_FRect d{x, yl, w, lineH * fit};
             _list.copy(line.fill, nullptr, d, c, SDL_BLENDMODE_BLEND);
+            if (record) {
+                inkL = std::min(inkL, d.x);
+                inkR = std::max(inkR, d.x + d.w);
+                inkB = std::max(inkB, d.y + d.h);
+                narrowest = std::min(narrowest, fit);
+            }
         }
         y += static_cast<float>(layout.lineSkip) * k;
+    }
+    if (record) {
+        // Screen rectangles (y down) back to the canvas (y up).
+        auto toCanvas = [this](float l, float t, float r, float b) {
+            const Vec2 lo = ui::screenToCanvas({l, flipY(b)}, _textScaler);
+            const Vec2 hi = ui::screenToCanvas({r, flipY(t)}, _textScaler);
+            return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        };
+        DrawnText d;
+        d.object = _textOwner;
+        d.text = text;
+        d.box = toCanvas(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+        d.ink = inkR > inkL ? toCanvas(inkL, inkT, inkR, inkB) : Rect{d.box.center().x, d.box.center().y, 0, 0};
+        d.narrowed = narrowest;
+        d.emCanvas = style.emPx / _textScale * narrowest;
+        d.lines = static_cast<int>(layout.lines.size());
+        _drawnTexts.push_back(std::move(d));
     }
 }
 
@@ -641,6 +696,7 @@ void SdlRenderer::purgeText() {
 
 void SdlRenderer::draw(Scene& scene) {
     ++_frame;
+    if (_recordTexts) _drawnTexts.clear();
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(_r, &sx, &sy);
     _pxScale = sx > 0.0f ? sx : 1.0f;

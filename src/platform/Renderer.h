@@ -5,10 +5,26 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/Math.h"
 #include "platform/WindowPlacement.h"
 
+class GameObject;
 class Scene;
+
+// A text the last draw put on the screen, in canvas pixels (origin lower left, y up), for
+// layout checks: where it was to stand and where its lines went.
+struct DrawnText {
+    const GameObject* object = nullptr;  // the label's, or the dropdown's for its caption
+    std::string text;
+    Rect box;  // the rectangle it was laid out in
+    Rect ink;  // what its lines cover as drawn
+    // The narrowest line's squeeze to fit the box (1: none), and the size drawn after it.
+    float narrowed = 1.0f;
+    float emCanvas = 0.0f;
+    int lines = 0;
+};
 
 // How often frames were asked for, drawn and shown, and drawn only where they changed.
 struct DrawStats {
@@ -57,4 +73,7 @@ public:
     virtual void setRasterBudget(size_t bytes) = 0;
     // Fonts open now, one per pixel size and weight in use lately.
     virtual size_t openFonts() const = 0;
+    // Keeps, from the next draw on, what each draw does with its texts (off by default).
+    virtual void recordTexts(bool on) = 0;
+    virtual const std::vector<DrawnText>& drawnTexts() const = 0;
 };

@@ -59,7 +59,8 @@ public:
     float fontSize = 48.0f;  // canvas pixels
     Align align = Align::Center;
     bool bold = false;
-    bool outline = true;  // dark outline for readability over pictures
+    bool outline = true;    // dark outline for readability over pictures
+    bool alignTop = false;  // lines start at the box's top rather than stand in its middle
 };
 
 class Button : public ComponentT<Button> {
@@ -118,6 +119,11 @@ public:
     Sprite* optionSprite = nullptr;
     Sprite* chosenSprite = nullptr;
     Color optionTextColor{0.1f, 0.1f, 0.1f, 1.0f};
+    // The closed box's caption: its size as a fraction of the box's height, and the canvas
+    // pixels at the box's right it leaves to a picture drawn there and the arrow (0: the
+    // arrow's room alone).
+    float captionEm = 0.45f;
+    float captionRoom = 0.0f;
 
 private:
     int _value = 0;

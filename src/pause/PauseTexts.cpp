@@ -20,7 +20,7 @@ std::string toMap() { return inLanguage("Map", "Карта", "Mapa"); }
 std::string restartQuestion() {
     return inLanguage("Start this battle again from its first wave? What you have built in it is lost.",
                       "Начать эту битву заново с первой волны? Всё, что в ней построено, пропадёт.",
-                      "¿Empezar esta batalla de nuevo desde la primera oleada? Se perderá lo que has construido.");
+                      "¿Empezar esta batalla desde la primera oleada? Se perderá lo construido en ella.");
 }
 std::string restartYes() { return inLanguage("Restart", "Заново", "Reiniciar"); }
 std::string restartNo() { return inLanguage("Keep playing", "Играть дальше", "Seguir jugando"); }

@@ -92,7 +92,7 @@ void buildPauseControls(BattleBuild& b) {
         uiImage(askDim->gameObject(), "restartQuestionCard", "message_panel", kCenter, kCenter, {0, 40}, {920, 820});
     card->raycastTarget = true;
     pc->restartQuestionText =
-        uiText(card->gameObject(), "restartQuestionText", "", 50, kTop, {0.5f, 1.0f}, {0, -140}, {700, 230}, kInk);
+        uiText(card->gameObject(), "restartQuestionText", "", 46, kTop, {0.5f, 1.0f}, {0, -140}, {700, 240}, kInk);
     pc->restartQuestionText->bold = true;
     pc->restartQuestionText->outline = false;
     pc->restartYesText = answerButton(card->gameObject(), "restartYesButton", "button_wide_red", "icon_restart", 300,

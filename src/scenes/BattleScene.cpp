@@ -88,8 +88,8 @@ void buildMessagePanel(BattleBuild& b, GameController* gc) {
     gc->messagePanleText =
         uiText(panel->gameObject(), "messagePanleText", "", 86, kCenter, kCenter, {0, 70}, {820, 220});
     gc->messagePanleText->bold = true;
-    Button* back = uiButton(panel->gameObject(), "backToMenuButton", "button_wide", kBottom, {0.5f, 0.5f}, {0, 95},
-                            {420, 150}, [gc] { gc->backToMenu(); });
+    Button* back = uiButton(panel->gameObject(), "backToMenuButton", "button_wide", kBottom, {0.5f, 0.5f}, {0, 145},
+                            {420, 140}, [gc] { gc->backToMenu(); });
     uiImage(back->gameObject(), "Icon", "icon_map", kCenter, kCenter, {0, 0}, {90, 90});
     gc->messagePanel->setActive(false);
 }

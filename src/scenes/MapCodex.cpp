@@ -27,14 +27,16 @@ TextLabel* ink(GameObject* parent, const std::string& name, float size, Vec2 at,
 void buildTable(GameObject* page, Codex::Table& table, const std::string& name, float top) {
     table.root = page;
     table.title = ink(page, name + "Title", 34, {70, top}, {900, 46}, TextLabel::Align::Left, kInk, true);
-    const float head = top - 52.0f;
-    table.corner = ink(page, name + "Corner", 26, {70, head}, {230, 44}, TextLabel::Align::Left, kInkSoft);
+    // The header row holds two lines: "Level \ Power-ups" breaks in some languages.
+    const float head = top - 50.0f;
+    constexpr float kHeadH = 62.0f;
+    table.corner = ink(page, name + "Corner", 24, {70, head}, {230, kHeadH}, TextLabel::Align::Left, kInkSoft);
     for (int p = 0; p < codex::kPowerUps; ++p)
         table.columns[static_cast<size_t>(p)] =
             ink(page, name + "Column" + std::to_string(p), 30, {300.0f + 136.0f * static_cast<float>(p), head},
-                {136, 44}, TextLabel::Align::Center, kInkSoft, true);
+                {136, kHeadH}, TextLabel::Align::Center, kInkSoft, true);
     for (int m = 0; m < codex::kMergeLevels; ++m) {
-        const float y = head - 44.0f * static_cast<float>(m + 1);
+        const float y = head - kHeadH - 44.0f * static_cast<float>(m);
         if (m % 2 == 0)
             table.bands[static_cast<size_t>(m)] = uiImage(page, name + "Band" + std::to_string(m), "table_band",
                                                           kTopLeft, {0, 1}, {66, y - 2}, {910, 42});
@@ -54,9 +56,11 @@ void buildHeroPage(GameObject* book, Codex::HeroPage& h) {
     h.picture->preserveAspect = true;
     h.name = ink(h.root, "name", 60, {340, -190}, {620, 80}, TextLabel::Align::Left, kInk, true);
     h.attackHead = ink(h.root, "attackHead", 34, {340, -282}, {620, 46}, TextLabel::Align::Left, kInkSoft, true);
-    h.attack = ink(h.root, "attack", 30, {340, -326}, {620, 110});
+    h.attack = ink(h.root, "attack", 30, {340, -326}, {620, 116});
+    h.attack->alignTop = true;
     h.superHitHead = ink(h.root, "superHitHead", 34, {70, -450}, {900, 46}, TextLabel::Align::Left, kInkSoft, true);
-    h.superHit = ink(h.root, "superHit", 30, {70, -494}, {900, 150});
+    h.superHit = ink(h.root, "superHit", 30, {70, -494}, {900, 180});
+    h.superHit->alignTop = true;
     const char* names[3] = {"harmTable", "speedTable", "aimTable"};
     for (size_t k = 0; k < 3; ++k) buildTable(h.root, h.tables[k], names[k], -680.0f - 390.0f * static_cast<float>(k));
 }
@@ -71,8 +75,10 @@ void buildMonsterPage(GameObject* book, Codex::MonsterPage& mp) {
         mp.pictures[l] =
             uiImage(mp.root, "picture" + std::to_string(l), "", kTopLeft, {0.5f, 1}, {level[l], -300}, {200, 200});
         mp.pictures[l]->preserveAspect = true;
-        mp.names[l] = ink(mp.root, "name" + std::to_string(l), 28, {level[l] - 80.0f, -508}, {160, 84},
-                          TextLabel::Align::Center, kInk, true);
+        // Room for two lines (a long name breaks at its space or after its hyphen), and air
+        // between neighbours.
+        mp.names[l] = ink(mp.root, "name" + std::to_string(l), 28, {level[l] - 77.0f, -508}, {154, 84},
+                          TextLabel::Align::Center, kInk);
     }
     mp.hpTitle = ink(mp.root, "hpTitle", 38, {70, -640}, {900, 52}, TextLabel::Align::Left, kInk, true);
     const float head = -700.0f;
@@ -112,7 +118,8 @@ void buildBossPage(GameObject* book, Codex::BossPage& bp) {
         row.picture->preserveAspect = true;
         row.name = ink(row.root, "name", 42, {310, y - 6}, {660, 60}, TextLabel::Align::Left, kInk, true);
         row.line = ink(row.root, "line", 26, {310, y - 70}, {670, 44}, TextLabel::Align::Left, kInkSoft, true);
-        row.attacks = ink(row.root, "attacks", 28, {310, y - 116}, {660, 120});
+        row.attacks = ink(row.root, "attacks", 28, {310, y - 116}, {660, 190});
+        row.attacks->alignTop = true;
     }
 }
 }  // namespace
@@ -129,7 +136,8 @@ Codex* buildCodex(Scene& scene, GameObject* gameCanvas) {
 
     GameObject* root = uiObject(canvas, "Codex", kCenter, kCenter, {0, 0}, {1080, 2340});
     codex->root = root;
-    Image* dim = uiImage(root, "Backdrop", "", kCenter, kCenter, {0, 0}, {1080, 2340}, {0.04f, 0.03f, 0.05f, 0.8f});
+    // Opaque: between and beside the tabs nothing of the map's title shows through.
+    Image* dim = uiImage(root, "Backdrop", "", kCenter, kCenter, {0, 0}, {1080, 2340}, {0.04f, 0.03f, 0.05f, 1.0f});
     dim->raycastTarget = true;
     Image* bookImage = uiImage(root, "Book", "codex_book", kCenter, kCenter, {0, -48}, {1040, 2000});
     GameObject* pages = bookImage->gameObject();

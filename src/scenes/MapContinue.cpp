@@ -51,20 +51,22 @@ ContinueOffer* buildContinueOffer(Scene& scene, GameObject* gameCanvas) {
     Image* card = uiImage(gameCanvas, "continuePanel", "message_panel", kBottom, {0.5f, 0.0f}, {0, 24}, {580, 470});
     card->raycastTarget = true;  // a press on the card never reaches a village behind it
     offer->panel = card->gameObject();
-    offer->battleText = inkText(offer->panel, "continueBattleText", 29, {0, -68}, {540, 46});
+    offer->battleText = inkText(offer->panel, "continueBattleText", 27, {0, -72}, {450, 46});
     iconButton(offer->panel, "continueBattleButton", "button_wide", "icon_continue", kCenter, kCenter, {0, 12},
-               {530, 136}, 38, offer->continueText, [offer] { offer->continueBattle(); });
+               {500, 136}, 38, offer->continueText, [offer] { offer->continueBattle(); });
     iconButton(offer->panel, "abandonBattleButton", "button_wide_red", "icon_abandon", kBottom, {0.5f, 0.0f}, {0, 62},
                {340, 100}, 34, offer->abandonText, [offer] { offer->askAbandon(); });
     offer->panel->setActive(false);
 
     GameObject* questionCard = nullptr;
-    offer->question = dimmedCard(gameCanvas, "abandonQuestion", {920, 620}, questionCard);
-    offer->questionText = inkText(questionCard, "abandonQuestionText", 54, {0, -90}, {780, 250});
-    iconButton(questionCard, "abandonYesButton", "button_wide_red", "icon_abandon", kBottom, {0.5f, 0.0f}, {-212, 84},
-               {410, 130}, 34, offer->yesText, [offer] { offer->abandon(); });
-    iconButton(questionCard, "abandonNoButton", "button_wide", "icon_continue", kBottom, {0.5f, 0.0f}, {212, 84},
-               {410, 130}, 34, offer->noText, [offer] { offer->keep(); });
+    // The answers one above the other, so each label has the room of a whole line and both
+    // stay inside the scroll's border.
+    offer->question = dimmedCard(gameCanvas, "abandonQuestion", {920, 820}, questionCard);
+    offer->questionText = inkText(questionCard, "abandonQuestionText", 46, {0, -140}, {700, 240});
+    iconButton(questionCard, "abandonYesButton", "button_wide_red", "icon_abandon", kBottom, {0.5f, 0.0f}, {0, 300},
+               {560, 120}, 42, offer->yesText, [offer] { offer->abandon(); });
+    iconButton(questionCard, "abandonNoButton", "button_wide", "icon_continue", kBottom, {0.5f, 0.0f}, {0, 160},
+               {560, 120}, 42, offer->noText, [offer] { offer->keep(); });
     offer->question->setActive(false);
 
     GameObject* noticeCard = nullptr;

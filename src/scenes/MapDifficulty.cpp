@@ -16,7 +16,7 @@ Button* answer(GameObject* panel, const std::string& name, float y, TextLabel*& 
     Button* b = uiButton(panel, name, "button_wide", kTop, {0.5f, 0.5f}, {0, y}, {520, 140}, std::move(click));
     title = uiText(b->gameObject(), "Name", "", 56, kCenter, kCenter, {0, 4}, {480, 110}, kTitle);
     title->bold = true;
-    description = uiText(panel, name + "Description", "", 42, kTop, {0.5f, 0.5f}, {0, y - 112}, {760, 90}, kInk);
+    description = uiText(panel, name + "Description", "", 40, kTop, {0.5f, 0.5f}, {0, y - 136}, {720, 110}, kInk);
     description->outline = false;
     return b;
 }
@@ -30,16 +30,17 @@ DifficultyChooser* buildDifficultyControls(Scene& scene, GameObject* gameCanvas)
                          {330, 96});
     chooser->selector = box->gameObject()->addComponent<Dropdown>();
     styleOpenList(*chooser->selector);
+    keepCaptionOffPicture(*chooser->selector);
     chooser->selector->onValueChanged = [chooser](int v) {
         chooser->choose(v == 1 ? Difficulty::Relaxed : Difficulty::Classic);
     };
 
     // It reads as a button, so it is one: it opens the selector above it.
-    Button* hint = uiButton(gameCanvas, "difficultyHint", "map_plate", kTopRight, {1, 1}, {-36, -460}, {680, 100},
+    Button* hint = uiButton(gameCanvas, "difficultyHint", "map_plate", kTopRight, {1, 1}, {-36, -460}, {680, 130},
                             [chooser] { chooser->openSelector(); });
     chooser->hintObject = hint->gameObject();
     chooser->hintText =
-        uiText(hint->gameObject(), "difficultyHintText", "", 40, kCenter, kCenter, {0, 0}, {620, 80}, kTitle);
+        uiText(hint->gameObject(), "difficultyHintText", "", 38, kCenter, kCenter, {0, 0}, {620, 100}, kTitle);
     chooser->hintObject->setActive(false);
 
     // The question: a canvas above the map's, dimming it and taking every press.
@@ -48,15 +49,16 @@ DifficultyChooser* buildDifficultyControls(Scene& scene, GameObject* gameCanvas)
         uiImage(canvas, "difficultyQuestion", "", kCenter, kCenter, {0, 0}, {1080, 2340}, {0.0f, 0.0f, 0.0f, 0.55f});
     dim->raycastTarget = true;
     chooser->questionPanel = dim->gameObject();
-    Image* panel = uiImage(dim->gameObject(), "QuestionPanel", "message_panel", kCenter, kCenter, {0, 60}, {960, 800});
+    Image* panel = uiImage(dim->gameObject(), "QuestionPanel", "message_panel", kCenter, kCenter, {0, 60}, {960, 1000});
     panel->raycastTarget = true;
     chooser->questionTitle =
-        uiText(panel->gameObject(), "QuestionTitle", "", 56, kTop, {0.5f, 1.0f}, {0, -120}, {840, 90}, kInk);
+        uiText(panel->gameObject(), "QuestionTitle", "", 56, kTop, {0.5f, 1.0f}, {0, -160}, {740, 90}, kInk);
     chooser->questionTitle->bold = true;
     chooser->questionTitle->outline = false;
-    answer(panel->gameObject(), "chooseRelaxedButton", -290, chooser->relaxedName, chooser->relaxedDescription,
+    // The scroll's rollers and border keep its top and bottom sixth.
+    answer(panel->gameObject(), "chooseRelaxedButton", -340, chooser->relaxedName, chooser->relaxedDescription,
            [chooser] { chooser->choose(Difficulty::Relaxed); });
-    answer(panel->gameObject(), "chooseClassicButton", -550, chooser->classicName, chooser->classicDescription,
+    answer(panel->gameObject(), "chooseClassicButton", -630, chooser->classicName, chooser->classicDescription,
            [chooser] { chooser->choose(Difficulty::Classic); });
     chooser->questionPanel->setActive(false);
     return chooser;

@@ -93,11 +93,19 @@ void styleOpenList(Dropdown& dropdown) {
     dropdown.optionTextColor = kInk;
 }
 
+void keepCaptionOffPicture(Dropdown& dd) {
+    // The globe or shield stands from 212 of the box's 330 canvas pixels: the caption ends
+    // before it, a little smaller so every language's name fits.
+    dd.captionEm = 0.34f;
+    dd.captionRoom = 136.0f;
+}
+
 Dropdown* languageSelector(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position) {
     Image* img = uiImage(parent, name, "map_dropdown", anchor, pivot, position, {330, 96});
     auto* dd = img->gameObject()->addComponent<Dropdown>();
     dd->options = kLanguageNames;
     styleOpenList(*dd);
+    keepCaptionOffPicture(*dd);
     return dd;
 }
 

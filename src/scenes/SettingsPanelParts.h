@@ -18,5 +18,7 @@ SettingsPanel* buildSettingsPanel(Scene& scene, int sortingOrder);
 // A dropdown's open list in the interface's style: parchment boxes, the chosen one marked.
 void styleOpenList(Dropdown& dropdown);
 // A language selector in the interface's style: its box and its open list.
+// The map's selectors have a picture at their right: the caption stays clear of it.
+void keepCaptionOffPicture(Dropdown& dd);
 Dropdown* languageSelector(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position);
 }  // namespace scenes

@@ -9,9 +9,9 @@
 #include "checkpoint/CheckpointFile.h"
 #include "checkpoint/CheckpointTexts.h"
 #include "flow/Loader.h"
+#include "flow/SceneIndex.h"
 #include "platform/Files.h"
 #include "settings/Settings.h"
-#include "scenes/Scenes.h"
 
 namespace {
 void show(GameObject* o, bool on) {

@@ -1,7 +1,7 @@
 #include "flow/Loader.h"
 
 #include "platform/Scene.h"
-#include "scenes/Scenes.h"
+#include "flow/SceneIndex.h"
 
 void Loader::Load(int index) {
     onLoaderCallback = [index] {

@@ -12,8 +12,8 @@
 #include "flow/MapController.h"
 #include "flow/SaveNotices.h"
 #include "platform/Scene.h"
-#include "scenes/MapLayout.h"
-#include "scenes/Scenes.h"
+#include "flow/MapLayout.h"
+#include "flow/SceneIndex.h"
 
 namespace {
 

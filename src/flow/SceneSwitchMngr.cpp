@@ -1,6 +1,6 @@
 #include "flow/SceneSwitchMngr.h"
 
 #include "flow/Loader.h"
-#include "scenes/Scenes.h"
+#include "flow/SceneIndex.h"
 
 void SceneSwitchMngr::LoadMenuScene() { Loader::Load(scenes::kMap); }

@@ -3,7 +3,7 @@
 #include "battle/GameParams.h"
 #include "flow/GameAnalitics.h"
 #include "flow/Loader.h"
-#include "scenes/Scenes.h"
+#include "flow/SceneIndex.h"
 
 namespace {
 void logEvent(const char* name) {

@@ -23,8 +23,8 @@
 #include "pause/PauseController.h"
 #include "platform/Runtime.h"
 #include "platform/UI.h"
-#include "scenes/MapLayout.h"
-#include "scenes/Scenes.h"
+#include "flow/MapLayout.h"
+#include "flow/SceneIndex.h"
 
 namespace lab {
 

@@ -10,7 +10,7 @@
 #include "pause/PauseTexts.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
-#include "scenes/Scenes.h"
+#include "flow/SceneIndex.h"
 #include "settings/DifficultyBadge.h"
 #include "settings/SettingsPanel.h"
 #include "settings/SettingsTexts.h"

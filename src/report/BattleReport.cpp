@@ -10,7 +10,7 @@
 #include "platform/Runtime.h"
 #include "report/BattleRecord.h"
 #include "report/ReportTexts.h"
-#include "scenes/Scenes.h"
+#include "flow/SceneIndex.h"
 
 void BattleReport::frameUpdate() {
     if (!record || !record->ended || _shown) return;

@@ -10,7 +10,7 @@
 #include "flow/VillageIcon.h"
 #include "platform/Physics.h"
 #include "scenes/BattleParts.h"
-#include "scenes/MapLayout.h"
+#include "flow/MapLayout.h"
 #include "scenes/MapParts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsPanelParts.h"

@@ -16,8 +16,8 @@
 #include "flow/SaveAndLoad.h"
 #include "lab/Lab.h"
 #include "platform/Scene.h"
-#include "scenes/MapLayout.h"
-#include "scenes/Scenes.h"
+#include "flow/MapLayout.h"
+#include "flow/SceneIndex.h"
 
 namespace flowtest {
 

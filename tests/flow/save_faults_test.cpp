@@ -15,6 +15,7 @@
 #include "battle/GameController.h"
 #include "platform/Files.h"
 #include "platform/UI.h"
+#include "scenes/Scenes.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "lab/Lab.h"
 #include "lab/Bot.h"
 #include "lab/Soak.h"
-#include "scenes/MapLayout.h"
-#include "scenes/Scenes.h"
+#include "flow/MapLayout.h"
+#include "flow/SceneIndex.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "pause/PauseTexts.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
-#include "scenes/Scenes.h"
+#include "flow/SceneIndex.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
   assets/sprites/map/halo, arrow    the marks of the next village to play
   assets/sprites/ui/map_*, icon_tutor, icon_chat, story_plate   the map's and the story's interface
 
-The villages stand where src/scenes/MapLayout.h puts them (world units, y up; the picture spans
+The villages stand where src/flow/MapLayout.h puts them (world units, y up; the picture spans
 x -12..12, y 0..52): keep VILLAGES below in step with it.
 
 Standard library only; run it from anywhere: python3 tools/art/map.py

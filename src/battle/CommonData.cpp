@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "battle/GameParams.h"
-#include "checkpoint/BattleCheckpoint.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -108,9 +107,7 @@ void CommonData::onCreated() {
     location = GameParams::locationStatic;
     subLocationString = std::to_string(subLocation);
     // A continued battle keeps the rules it was begun with.
-    if (GameParams::isTutor) difficulty = Difficulty::Classic;
-    else if (BattleCheckpoint::continuing()) difficulty = BattleCheckpoint::pending->difficulty;
-    else difficulty = Settings::values.difficulty;
+    difficulty = GameParams::isTutor ? Difficulty::Classic : start.difficulty;
     locationString = std::to_string(location);
 
     playerUnitMaxLevel = kPlayerUnitMaxLevel;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleStart.h"
 #include "battle/PlatformMap.h"
 #include "battle/WaveTable.h"
 #include "platform/Graphics.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
-#include "settings/Settings.h"
 
 class EnemyUnit;
 class PlayerUnit;
@@ -66,7 +66,8 @@ public:
     int energyFromRegularEnemyIncreaser = 0;
     int subLocation = 0;
     int location = 0;
-    // The rules this battle plays by, taken from the settings at creation (Classic in the tutorial).
+    BattleStart start;  // scene setting: how this battle begins
+    // The rules this battle plays by, taken from `start` at creation (Classic in the tutorial).
     Difficulty difficulty = Difficulty::Classic;
     std::string subLocationString;
     std::string locationString;

@@ -4,7 +4,6 @@
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
 #include "castle/CastleTiles.h"
-#include "checkpoint/BattleCheckpoint.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "pools/ObjectPuller.h"
@@ -63,7 +62,7 @@ void GameController::onStarted() {
     addGroundTilesOnStart();
     addPlatformTilesOnStart();
     // A continued battle gets its castle back from the checkpoint instead.
-    if (!BattleCheckpoint::continuing()) addInitialCastleTiles();
+    if (!CommonData::instance->start.continued) addInitialCastleTiles();
 
     if (GameParams::isTutor) {
         tutorStep = 0;

@@ -8,6 +8,7 @@
 #include "feedback/WavePreview.h"
 #include "heroes/HeroBase.h"
 #include "platform/Runtime.h"
+#include "settings/Settings.h"
 
 namespace codex {
 
@@ -41,6 +42,7 @@ std::unique_ptr<CommonData> detachedCommonData() {
     CommonData* live = CommonData::instance;
     auto cd = std::make_unique<CommonData>();
     CommonData::instance = live;
+    cd->start.difficulty = Settings::values.difficulty;  // the numbers of the player's difficulty
     cd->onCreated();
     return cd;
 }

@@ -6,7 +6,6 @@
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
 #include "castle/CastleFire.h"
-#include "checkpoint/BattleCheckpoint.h"
 #include "enemies/EnemyUnit.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -30,7 +29,7 @@ void AttackWaves::onStarted() {
     auto it = cd->locationWaves.find(Vec2{static_cast<float>(cd->location), static_cast<float>(cd->subLocation)});
     if (it != cd->locationWaves.end() && it->second) {
         // A continued battle resumes in a pause: the checkpoint sets where in the table it is.
-        if (BattleCheckpoint::continuing()) _attackWaves = *it->second;
+        if (cd->start.continued) _attackWaves = *it->second;
         else setAttackWaves(*it->second);
     }
     setTotalWavesCountOnStart();

@@ -2,6 +2,7 @@
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "lab/Lab.h"
+#include "settings/Settings.h"
 
 namespace lab {
 

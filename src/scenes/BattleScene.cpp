@@ -5,6 +5,7 @@
 #include "flow/GameAnalitics.h"
 #include "battle/GameController.h"
 #include "checkpoint/BattleCheckpoint.h"
+#include "settings/Settings.h"
 #include "enemies/AttackWaves.h"
 #include "pools/EnemyPull.h"
 #include "pools/ObjectPuller.h"
@@ -176,7 +177,10 @@ void buildBattle(Scene& scene) {
     // copy removes itself).
     scene.createObject("GameAnalitics")->addComponent<GameAnalitics>();
     // CommonData first: its onCreated must run before the pools' onEnabled reads the battle.
-    scene.createObject("CommonData")->addComponent<CommonData>();
+    auto* cd = scene.createObject("CommonData")->addComponent<CommonData>();
+    // The battle the map or the lab chose to continue, else a fresh one at the player's difficulty.
+    if (BattleCheckpoint::continuing()) cd->start = {true, BattleCheckpoint::pending->difficulty};
+    else cd->start = {false, Settings::values.difficulty};
     GameObject* controllerObj = scene.createObject("GameController");
     auto* gc = controllerObj->addComponent<GameController>();
 

@@ -7,13 +7,9 @@
 // touched from here.
 #include <string>
 
+#include "battle/BattleStart.h"
 #include "platform/Object.h"
 #include "platform/WindowPlacement.h"
-
-enum class Difficulty : int {
-    Classic = 0,  // every printed value as it stands
-    Relaxed = 1,  // regular enemies (and the bosses built from their rows) have less health
-};
 
 // The values outlive every scene, like GameParams; every scene reads them from here.
 struct SettingsValues {

@@ -8,6 +8,7 @@
 #include "lab/Lab.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "scenes/BattleLayers.h"
 
 class EnemyUnit;
 
@@ -15,7 +16,7 @@ namespace bench {
 
 // One active collider of the game's world, as the bare Box2D world rebuilds it.
 struct BodyShape {
-    Layer layer = Layer::Default;
+    int layer = Layer::Default;
     bool dynamic = false;
     bool bullet = false;
     bool sensor = false;

@@ -77,14 +77,9 @@ BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 // ---- 2. the same bodies in a bare Box2D world -----------------------------------------------
 
-uint16_t categoryOf(Layer l) { return static_cast<uint16_t>(1u << static_cast<unsigned>(l)); }
+uint16_t categoryOf(int l) { return static_cast<uint16_t>(1u << static_cast<unsigned>(l)); }
 
-uint16_t maskOf(Layer l) {
-    uint16_t m = 0;
-    for (int k = 0; k < 16; ++k)
-        if (PhysicsWorld::layersCollide(l, static_cast<Layer>(k))) m = static_cast<uint16_t>(m | (1u << k));
-    return m;
-}
+uint16_t maskOf(int l) { return battleLayerMasks()[static_cast<size_t>(l)]; }
 
 // Begin-contacts buffered during the step and handled after it, as a game must (the world is
 // locked while it steps); solid contacts only report.

@@ -165,8 +165,9 @@ public:
     }
 };
 
-// Collision layers of the battle field; which pairs collide is the physics layer's table.
-enum class Layer : int { Default = 0, Hero, HeroShot, Enemy, BossShot, Wall, Ball, Spike, Castle, Field, Count };
+// Collision layers are numbers the game names, from 0 (an object's own until it is given one) to
+// kLayerCount - 1; which of them touch is the table the game hands to each physics world.
+constexpr int kLayerCount = 16;
 
 class GameObject {
 public:
@@ -176,7 +177,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     std::string name;
-    Layer layer = Layer::Default;
+    int layer = 0;
     Transform transform{this};
 
     bool activeSelf() const { return _activeSelf; }

@@ -54,11 +54,17 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         bool trigger;
     };
     std::vector<Contact> pending;
+    LayerMasks masks{};  // nothing touches until the game hands over its table
 
     Impl() {
         world.SetContactListener(this);
         world.SetContactFilter(this);
         world.SetAllowSleeping(false);
+    }
+
+    bool touches(int a, int b) const {
+        if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
+        return (masks[static_cast<size_t>(a)] >> b & 1u) != 0;
     }
 
     static Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
@@ -67,7 +73,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         Collider2D* a = colliderOf(fa);
         Collider2D* b = colliderOf(fb);
         if (!a || !b || a->gameObject() == b->gameObject()) return false;
-        return PhysicsWorld::layersCollide(a->gameObject()->layer, b->gameObject()->layer);
+        return touches(a->gameObject()->layer, b->gameObject()->layer);
     }
 
     void BeginContact(b2Contact* contact) override {
@@ -320,14 +326,19 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 int PhysicsWorld::bodyCount() const { return _impl->world.GetBodyCount(); }
 
-bool PhysicsWorld::layersCollide(Layer a, Layer b) {
-    auto pair = [&](Layer x, Layer y) { return (a == x && b == y) || (a == y && b == x); };
-    return pair(Layer::HeroShot, Layer::Enemy) || pair(Layer::HeroShot, Layer::BossShot) ||
-           pair(Layer::HeroShot, Layer::Wall) || pair(Layer::Ball, Layer::Enemy) ||
-           pair(Layer::Ball, Layer::BossShot) || pair(Layer::Spike, Layer::Enemy) ||
-           pair(Layer::Castle, Layer::Enemy) || pair(Layer::Castle, Layer::BossShot) ||
-           pair(Layer::Field, Layer::Enemy);
+LayerMasks layerMasksOf(std::initializer_list<std::pair<int, int>> touching) {
+    LayerMasks masks{};
+    for (const auto& [a, b] : touching) {
+        if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) continue;
+        masks[static_cast<size_t>(a)] = static_cast<uint16_t>(masks[static_cast<size_t>(a)] | 1u << b);
+        masks[static_cast<size_t>(b)] = static_cast<uint16_t>(masks[static_cast<size_t>(b)] | 1u << a);
+    }
+    return masks;
 }
+
+void PhysicsWorld::setLayerMasks(const LayerMasks& masks) { _impl->masks = masks; }
+
+bool PhysicsWorld::layersCollide(int a, int b) const { return _impl->touches(a, b); }
 
 void PhysicsWorld::step() {
     Impl& w = *_impl;

@@ -7,10 +7,19 @@
 // A collider on an object without a RigidBody2D is a static body. A body follows its object's
 // transform: moves made by game code (Transform setters) are applied before the next world
 // step; after the step, dynamic bodies write their position back to the transform.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Object.h"
+
+// Bit b of entry a is set when layer a touches layer b; the table is symmetric.
+using LayerMasks = std::array<uint16_t, kLayerCount>;
+// The table in which exactly the given pairs touch, each both ways.
+LayerMasks layerMasksOf(std::initializer_list<std::pair<int, int>> touching);
 
 class PhysicsWorld;
 class b2Body;
@@ -109,8 +118,10 @@ public:
     // bodies back to their transforms, then delivers the contacts that began in the step.
     void step();
 
-    // Which layers touch each other (the battle field's table).
-    static bool layersCollide(Layer a, Layer b);
+    // Which layers touch each other: the game's table, handed over before the world's first step
+    // (until then nothing touches). A layer outside 0..kLayerCount - 1 touches nothing.
+    void setLayerMasks(const LayerMasks& masks);
+    bool layersCollide(int a, int b) const;
 
     // Active colliders whose shape holds the world point, topmost (last created) first.
     std::vector<Collider2D*> collidersAt(Vec2 world) const;

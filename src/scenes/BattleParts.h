@@ -7,6 +7,7 @@
 #include "platform/Graphics.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "scenes/BattleLayers.h"
 
 class GameController;
 class ObjectPuller;

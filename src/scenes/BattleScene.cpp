@@ -177,6 +177,7 @@ void buildBattle(Scene& scene) {
     // copy removes itself).
     scene.createObject("GameAnalitics")->addComponent<GameAnalitics>();
     // CommonData first: its onCreated must run before the pools' onEnabled reads the battle.
+    scene.physics().setLayerMasks(battleLayerMasks());
     auto* cd = scene.createObject("CommonData")->addComponent<CommonData>();
     // The battle the map or the lab chose to continue, else a fresh one at the player's difficulty.
     if (BattleCheckpoint::continuing()) cd->start = {true, BattleCheckpoint::pending->difficulty};

@@ -17,6 +17,7 @@
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "pools/ObjectPuller.h"
+#include "scenes/BattleLayers.h"
 
 namespace {
 
@@ -79,6 +80,21 @@ TEST_F(BattleField, StartsWithTheLayoutOfTheSubLocation) {
     EXPECT_EQ(st["energyToNextCastleTileAddTxt"], "11");
     EXPECT_EQ(st["energyToNextPowerUpList"], nlohmann::json::array({100, 100, 100, 100, 100}));
     EXPECT_TRUE(st["interactable"]["addCastleTileButton"]);
+}
+
+// Hero shots hit enemies, boss shots and walls; balls hit enemies and boss shots; spikes hit
+// enemies; castle and fire tiles sense enemies and boss shots; fields sense enemies.
+TEST_F(BattleField, OnlyTheFieldsLayerPairsTouch) {
+    const std::set<std::pair<int, int>> touching = {
+        {Layer::HeroShot, Layer::Enemy}, {Layer::HeroShot, Layer::BossShot}, {Layer::HeroShot, Layer::Wall},
+        {Layer::Ball, Layer::Enemy},     {Layer::Ball, Layer::BossShot},     {Layer::Spike, Layer::Enemy},
+        {Layer::Castle, Layer::Enemy},   {Layer::Castle, Layer::BossShot},   {Layer::Field, Layer::Enemy},
+    };
+    const PhysicsWorld& world = session->scene()->physics();
+    for (int a = 0; a < kLayerCount; ++a)
+        for (int b = 0; b < kLayerCount; ++b)
+            EXPECT_EQ(world.layersCollide(a, b), touching.count({a, b}) + touching.count({b, a}) > 0)
+                << a << " and " << b;
 }
 
 TEST_F(BattleField, EveryEnemyColumnEndsOnExactlyOneFireTile) {

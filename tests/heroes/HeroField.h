@@ -17,6 +17,7 @@
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "pools/ObjectPuller.h"
+#include "scenes/BattleLayers.h"
 
 namespace herotest {
 

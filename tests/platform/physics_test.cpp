@@ -1,4 +1,4 @@
-// The physics layer's contracts on Box2D: which layers meet, when contacts arrive, what an
+// The physics layer's contracts on Box2D: the layers of the table a world is given meet, no others, when contacts arrive, what an
 // object switched off by a contact still receives, triggers entered by activation and by moves
 // made in code, one-impulse pushes and bodies that follow their parents.
 #include <gtest/gtest.h>
@@ -54,6 +54,28 @@ public:
 
 enum class Kind { Static, Dynamic, Kinematic };
 
+// The test's own layer names, like a game's: numbers the engine only compares through its table.
+struct Layer {
+    enum : int { Default = 0, Hero, HeroShot, Enemy, BossShot, Wall, Ball, Spike, Castle, Field, Count };
+};
+
+// The pairs of layers that meet in these worlds; nothing else does.
+const std::set<std::pair<int, int>> kMeeting = {
+    {Layer::HeroShot, Layer::Enemy}, {Layer::HeroShot, Layer::BossShot}, {Layer::HeroShot, Layer::Wall},
+    {Layer::Ball, Layer::Enemy},     {Layer::Ball, Layer::BossShot},     {Layer::Spike, Layer::Enemy},
+    {Layer::Castle, Layer::Enemy},   {Layer::Castle, Layer::BossShot},   {Layer::Field, Layer::Enemy},
+};
+
+bool meet(int a, int b) { return kMeeting.count({a, b}) || kMeeting.count({b, a}); }
+
+LayerMasks meetingMasks() {
+    LayerMasks m{};
+    for (int a = 0; a < kLayerCount; ++a)
+        for (int b = 0; b < kLayerCount; ++b)
+            if (meet(a, b)) m[static_cast<size_t>(a)] = static_cast<uint16_t>(m[static_cast<size_t>(a)] | 1u << b);
+    return m;
+}
+
 class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,7 +84,10 @@ protected:
         o.randomSeed = false;
         o.analyticsMode = "off";
         app = std::make_unique<App>(o);
-        app->scenes().registerScene(0, "physics", [](Scene& s) { s.createObject("empty"); });
+        app->scenes().registerScene(0, "physics", [](Scene& s) {
+            s.physics().setLayerMasks(meetingMasks());
+            s.createObject("empty");
+        });
         app->scenes().loadScene(0);
         app->scenes().applyPendingLoad();
     }
@@ -75,7 +100,7 @@ protected:
     }
 
     // A box (or circle, radius = size.x / 2) on a body of the given kind, with a contact log.
-    GameObject* body(const std::string& name, Layer layer, Vec2 at, Kind kind, bool trigger, Vec2 size = {1, 1},
+    GameObject* body(const std::string& name, int layer, Vec2 at, Kind kind, bool trigger, Vec2 size = {1, 1},
                      bool circle = false, bool active = true, GameObject* parent = nullptr) {
         GameObject* o = scene().createObject(name, parent);
         o->setActive(active);
@@ -104,19 +129,10 @@ protected:
     std::unique_ptr<App> app;
 };
 
-// The pairs of layers that meet on the battle field; nothing else does.
-const std::set<std::pair<Layer, Layer>> kMeeting = {
-    {Layer::HeroShot, Layer::Enemy}, {Layer::HeroShot, Layer::BossShot}, {Layer::HeroShot, Layer::Wall},
-    {Layer::Ball, Layer::Enemy},     {Layer::Ball, Layer::BossShot},     {Layer::Spike, Layer::Enemy},
-    {Layer::Castle, Layer::Enemy},   {Layer::Castle, Layer::BossShot},   {Layer::Field, Layer::Enemy},
-};
-
-bool meet(Layer a, Layer b) { return kMeeting.count({a, b}) || kMeeting.count({b, a}); }
-
-TEST_F(PhysicsTest, OnlyTheLayerPairsOfTheFieldMeet) {
-    constexpr int n = static_cast<int>(Layer::Count);
+TEST_F(PhysicsTest, OnlyTheLayerPairsOfTheWorldsTableMeet) {
+    constexpr int n = Layer::Count;
     struct Pair {
-        Layer a, b;
+        int a, b;
         GameObject *mover, *still;
     };
     std::vector<Pair> pairs;
@@ -124,25 +140,24 @@ TEST_F(PhysicsTest, OnlyTheLayerPairsOfTheFieldMeet) {
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
             const Vec2 at{static_cast<float>(i) * 5.0f, static_cast<float>(j) * 5.0f};
-            const Layer a = static_cast<Layer>(i), b = static_cast<Layer>(j);
+            const int a = i, b = j;
             pairs.push_back(
                 {a, b, body("mover", a, at, Kind::Dynamic, false), body("still", b, at, Kind::Static, false)});
         }
     steps(2);
     for (const Pair& p : pairs) {
         const size_t expected = meet(p.a, p.b) ? 1u : 0u;
-        ASSERT_EQ(log(p.mover).collisions.size(), expected) << static_cast<int>(p.a) << " on " << static_cast<int>(p.b);
-        ASSERT_EQ(log(p.still).collisions.size(), expected)
-            << static_cast<int>(p.b) << " under " << static_cast<int>(p.a);
+        ASSERT_EQ(log(p.mover).collisions.size(), expected) << p.a << " on " << p.b;
+        ASSERT_EQ(log(p.still).collisions.size(), expected) << p.b << " under " << p.a;
         if (expected) {
             EXPECT_EQ(log(p.mover).collisions[0], p.still);
             EXPECT_EQ(log(p.still).collisions[0], p.mover);
         }
     }
     for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            EXPECT_EQ(PhysicsWorld::layersCollide(static_cast<Layer>(i), static_cast<Layer>(j)),
-                      meet(static_cast<Layer>(i), static_cast<Layer>(j)));
+        for (int j = 0; j < n; ++j) EXPECT_EQ(scene().physics().layersCollide(i, j), meet(i, j));
+    EXPECT_FALSE(scene().physics().layersCollide(-1, Layer::Enemy)) << "a layer outside the table touches nothing";
+    EXPECT_FALSE(scene().physics().layersCollide(Layer::Enemy, kLayerCount));
 }
 
 TEST_F(PhysicsTest, TriggerContactArrivesAfterTheStepWhenTheWorldMayBeChanged) {
@@ -365,6 +380,7 @@ TEST_F(PhysicsTest, AKeptObjectsBodyMovesIntoTheNextScenesWorld) {
     gate->keepAcrossLoads = true;
     GameObject* enemy = nullptr;
     app->scenes().registerScene(1, "next", [&enemy](Scene& s) {
+        s.physics().setLayerMasks(meetingMasks());  // each world is handed its table
         enemy = s.createObject("enemy");
         enemy->layer = Layer::Enemy;
         enemy->transform.setPosition({0, 0.5f});

@@ -4,6 +4,7 @@
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
 #include "flow/GameAnalitics.h"
+#include "records/BattleOutcome.h"
 #include "report/BattleRecord.h"
 #include "settings/Settings.h"
 
@@ -28,7 +29,10 @@ void GameController::EndGame(bool win) {
     // must not lose it, and the checkpoint goes once the battle is over.
     keepOutcome();
     lockLowerPanel();
-    if (BattleRecord* record = BattleRecord::current) record->battleEnded(win);
+    BattleRecord* record = BattleRecord::current;
+    const bool firstEnd = record && !record->ended;
+    if (record) record->battleEnded(win);
+    if (firstEnd && !GameParams::isTutor) records::noteBattleEnd(*record);
     if (!GameParams::isTutor) Settings::battleEnded(win);
     if (AudioSource* horn = win ? victoryHorn : attackHorn) horn->play();
     if (const char* event = outcomeEvent(win, GameParams::subLocationStatic))

@@ -8,6 +8,8 @@ struct GameParams {
     static inline int subLocationStatic = 0;
     static inline int locationStatic = 0;
     static inline bool isTutor = false;
+    // The battle chosen is endless: the table, then rising waves until a fire tile falls.
+    static inline bool isEndless = false;
     static inline int language = 0;  // 0 English, 1 Russian, anything else Spanish
 
     // Back to the values of a fresh start (tests and the lab start several runs in one process).
@@ -18,6 +20,7 @@ struct GameParams {
         subLocationStatic = 0;
         locationStatic = 0;
         isTutor = false;
+        isEndless = false;
         language = 0;
     }
 };

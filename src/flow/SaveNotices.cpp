@@ -45,6 +45,10 @@ std::string SaveNotices::text(SaveNotice notice) {
             "A save file was damaged and could not be used. A copy is kept beside it as .bad.",
             "Файл сохранения повреждён и не может быть использован. Его копия лежит рядом как .bad.",
             "Un archivo guardado estaba dañado y no se pudo usar. Se guarda una copia a su lado como .bad.");
+    case SaveNotice::RecordsRefused:
+        return flow::inLanguage("Your records could not be read. They start again; your progress is safe.",
+                                "Ваши рекорды не удалось прочитать. Они начнутся заново; прогресс сохранён.",
+                                "No se pudieron leer tus récords. Empiezan de nuevo; tu progreso está a salvo.");
     }
     return {};
 }
@@ -62,6 +66,7 @@ const char* SaveNotices::name(SaveNotice notice) {
     case SaveNotice::SaveFailed: return "saveFailed";
     case SaveNotice::NotLocked: return "notLocked";
     case SaveNotice::Damaged: return "damaged";
+    case SaveNotice::RecordsRefused: return "recordsRefused";
     }
     return "?";
 }

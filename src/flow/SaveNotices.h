@@ -1,7 +1,8 @@
 #pragma once
 // What the player is told about the save files: a file there that could not be read, no data
 // folder, a data folder whose lock could not be taken, a save that failed, a file that held
-// nothing usable (kept beside as <name>.bad). Each is raised at most once per program run and waits until a map
+// nothing usable (kept beside as <name>.bad), a records file refused and kept aside. Each is
+// raised at most once per program run and waits until a map
 // shows it (MapController, a few seconds each, in the player's language); the log on stderr is
 // the caller's.
 #include <iterator>
@@ -9,12 +10,13 @@
 #include <string>
 #include <vector>
 
-enum class SaveNotice { Unreadable, NotSaving, SaveFailed, NotLocked, Damaged };
+enum class SaveNotice { Unreadable, NotSaving, SaveFailed, NotLocked, Damaged, RecordsRefused };
 
 class SaveNotices {
 public:
     static constexpr SaveNotice kAll[] = {SaveNotice::Unreadable, SaveNotice::NotSaving, SaveNotice::SaveFailed,
-                                          SaveNotice::NotLocked, SaveNotice::Damaged};
+                                          SaveNotice::NotLocked, SaveNotice::Damaged,
+                                          SaveNotice::RecordsRefused};
 
     // True the first time this run; the live map shows it at once when it can.
     static bool raise(SaveNotice notice);

@@ -14,6 +14,7 @@
 #include "flow/Loader.h"
 #include "flow/SaveAndLoad.h"
 #include "pause/PauseController.h"
+#include "records/RecordsFile.h"
 #include "platform/Analytics.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -64,10 +65,12 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
 
     GameParams::resetForNewRun();
     SaveAndLoad::resetForNewRun();
+    records::resetForNewRun();
     Loader::onLoaderCallback = nullptr;  // a previous session's loading screen is gone
     GameParams::locationStatic = 0;
     GameParams::subLocationStatic = options.sub;
     GameParams::isTutor = options.tutor;
+    GameParams::isEndless = options.endless && !options.tutor;
     GameParams::language = options.language;
     // The program reads the data file on its map before any battle; a session that starts
     // elsewhere reads it here, so leaving for the map never writes back a progress of 0.

@@ -52,6 +52,8 @@ struct Options {
     // Start from the data folder's checkpoint the way the map's Continue button does (a battle
     // scene; nothing happens when the folder holds no checkpoint that can be read).
     bool continueBattle = false;
+    // The battle is endless (as the map's Endless entry starts it).
+    bool endless = false;
 };
 
 class Session {

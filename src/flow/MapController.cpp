@@ -47,7 +47,9 @@ void MapController::onStarted() {
     // The story covers the villages: they come out when it ends.
     if (!storyShown()) showVillagePoints();
     const int achieved = GameParams::achievedSubLocationStatic;
-    if (achieved >= 3) {
+    if (achieved >= 3 && endlessEntry) {
+        setActive(endlessEntry, true);
+    } else if (achieved >= 3) {
         if (comingSoonText) comingSoonText->text = getComingSoonText();
         setActive(comingSoonTextObject, true);
     }

@@ -32,6 +32,8 @@ public:
     TextLabel* mapNameText = nullptr;
     TextLabel* comingSoonText = nullptr;
     GameObject* comingSoonTextObject = nullptr;
+    // Shown instead of "Update soon..." once every village is won, when the map has one.
+    GameObject* endlessEntry = nullptr;
     GameObject* gameCanvas = nullptr;
     GameObject* storyCanvas = nullptr;
     TextLabel* storyText = nullptr;

@@ -15,6 +15,7 @@ void VillageIcon::onPointerDown() {
     GameParams::subLocationStatic = subLocation;
     GameParams::locationStatic = location;
     GameParams::isTutor = isTutor;
+    GameParams::isEndless = false;
     Loader::Load(scenes::kBattle);
     switch (GameParams::subLocationStatic) {
     case 0: logEvent("zero_SubLocation_Start"); break;
@@ -29,5 +30,6 @@ void VillageIcon::tutorButtonPush() {
     GameParams::subLocationStatic = subLocation;
     GameParams::locationStatic = location;
     GameParams::isTutor = isTutor;
+    GameParams::isEndless = false;
     Loader::Load(scenes::kBattle);
 }

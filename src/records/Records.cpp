@@ -17,6 +17,8 @@ Marks apply(Book& book, const Outcome& o) {
     m.previousEndlessBest = e.endlessBest;
     if (o.endless) {
         // An endless battle has no victory: its score is all it counts.
+        m.endless = true;
+        m.wavesBeaten = o.wavesBeaten;
         if (o.wavesBeaten > e.endlessBest) {
             e.endlessBest = o.wavesBeaten;
             m.endlessBest = true;

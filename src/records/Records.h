@@ -64,6 +64,8 @@ struct Marks {
     bool mostDestroyed = false;
     bool endlessBest = false;
     int previousEndlessBest = -1;
+    bool endless = false;
+    int wavesBeaten = 0;  // endless only
 
     bool any() const {
         return newBestStars || fastestWin || fewestManaSpent || highestMergeLevel || mostDestroyed || endlessBest;

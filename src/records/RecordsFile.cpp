@@ -156,7 +156,8 @@ Decoded decode(const std::string& text) {
         }
         const json version = file.value("version", json());
         if (!version.is_number_integer() || version != kVersion) {
-            out.problem = "of another version (" + version.dump() + ", this game reads " + std::to_string(kVersion) + ")";
+            out.problem =
+                "of another version (" + version.dump() + ", this game reads " + std::to_string(kVersion) + ")";
             return out;
         }
         auto checksum = file.find("checksum");

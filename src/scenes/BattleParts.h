@@ -9,6 +9,8 @@
 #include "platform/Scene.h"
 #include "scenes/BattleLayers.h"
 
+class BattleReport;
+class ReportStars;
 class GameController;
 class ObjectPuller;
 class EnemyPull;
@@ -69,5 +71,7 @@ void buildCounters(BattleBuild& b);
 void buildPreview(BattleBuild& b);
 // The report panel after the end message (BattleReportPanel.cpp).
 void buildReport(BattleBuild& b);
+// The report's stars, "New best!" and record marks on its sheet (ReportStarsPanel.cpp).
+ReportStars* buildReportStars(Scene& scene, BattleReport* report, GameObject* sheet);
 
 }  // namespace scenes

@@ -93,6 +93,7 @@ void buildReport(BattleBuild& b) {
     report->tryAgainLabel = uiText(again->gameObject(), "Label", "", 40, kCenter, kCenter, {40, 6}, {260, 70}, kLight);
     report->tryAgainLabel->bold = true;
 
+    buildReportStars(b.scene, report, s);
     root->setActive(false);
 }
 

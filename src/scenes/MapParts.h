@@ -6,6 +6,7 @@ class ContinueOffer;
 class DifficultyChooser;
 class MapController;
 class Codex;
+class RecordsOnMap;
 
 namespace scenes {
 // The difficulty selector and its hint on the map's canvas (beside the language selector), and
@@ -18,4 +19,7 @@ Codex* buildCodex(Scene& scene, GameObject* gameCanvas);
 // The offer to continue a saved battle on the map's canvas (MapContinue.cpp), drawn over the
 // rest of it.
 ContinueOffer* buildContinueOffer(Scene& scene, GameObject* gameCanvas);
+// The stars under the villages and the Endless entry with its village choice (MapRecords.cpp);
+// after the village points and the map's canvas.
+RecordsOnMap* buildRecordsOnMap(Scene& scene, MapController* map);
 }  // namespace scenes

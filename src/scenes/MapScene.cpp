@@ -205,6 +205,7 @@ void buildMap(Scene& scene) {
     buildGameCanvas(scene, mc);
     buildCodex(scene, mc->gameCanvas);
     buildContinueOffer(scene, mc->gameCanvas);
+    buildRecordsOnMap(scene, mc);
     buildStory(scene, mc);
     buildSaveNotice(scene, mc);
 

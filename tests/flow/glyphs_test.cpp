@@ -16,6 +16,7 @@
 #include "flow/SaveNotices.h"
 #include "pause/PauseTexts.h"
 #include "platform/Text.h"
+#include "records/RecordsTexts.h"
 #include "report/ReportTexts.h"
 #include "settings/SettingsTexts.h"
 
@@ -74,6 +75,7 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
                 out.emplace_back(std::string("save notice ") + SaveNotices::name(n) + in, SaveNotices::text(n));
             out.emplace_back("alreadyRunningText" + in, SaveNotices::alreadyRunningText());
             for (const auto& [name, text] : checkpointText::all()) out.emplace_back(name + in, text);
+            for (const auto& [name, text] : recordsText::all()) out.emplace_back(name + in, text);
         }
         GameParams::language = saved;
     }

@@ -5,6 +5,7 @@
 #include "heroes/HeroBase.h"
 #include "heroes/SuperHitBase.h"
 #include "platform/Input.h"
+#include "records/RecordsTexts.h"
 #include "report/ReportTexts.h"
 #include "settings/Settings.h"
 
@@ -58,8 +59,9 @@ void Codex::previous() {
 void Codex::show() {
     if (!_data) return;
     set(titleText, codexText::title());
-    const std::string tabs[3] = {codexText::heroesTab(), codexText::monstersTab(), codexText::bossesTab()};
-    for (int i = 0; i < 3; ++i) {
+    const std::string tabs[kTabs] = {codexText::heroesTab(), codexText::monstersTab(), codexText::bossesTab(),
+                                     recordsText::recordsTab()};
+    for (int i = 0; i < kTabs; ++i) {
         set(tabLabels[static_cast<size_t>(i)], tabs[i]);
         // The chosen tab stands out in full colour, the others stay grey.
         if (Image* face = tabFaces[static_cast<size_t>(i)])
@@ -70,9 +72,11 @@ void Codex::show() {
     showIf(hero.root, _tab == Tab::Heroes);
     showIf(monsters.root, _tab == Tab::Monsters);
     showIf(bosses.root, _tab == Tab::Bosses);
+    showIf(recordsPage.root, _tab == Tab::Records);
     if (_tab == Tab::Heroes) showHero(subject());
     else if (_tab == Tab::Monsters) showMonsters(subject());
-    else showBosses(subject());
+    else if (_tab == Tab::Bosses) showBosses(subject());
+    else showRecords(subject());
 }
 
 void Codex::showHero(int t) {

@@ -3,7 +3,7 @@
 // (picture, name, attack, super hit, and tables of harm, time between attacks and aim at merge
 // levels 0-5 with 0-4 power-ups), a page of each village's monsters (hit points by wave and
 // level, mana paid, speed) and a page of each village's bosses (hit points, mana, attacks). The
-// numbers come from codex::Data, the words from codexText, in the language of the moment.
+// last tab holds each village's stars and records (src/records). The numbers come from codex::Data, the words from codexText, in the language of the moment.
 #include <array>
 #include <memory>
 #include <string>
@@ -13,7 +13,8 @@
 
 class Codex : public ComponentT<Codex> {
 public:
-    enum class Tab { Heroes = 0, Monsters = 1, Bosses = 2 };
+    enum class Tab { Heroes = 0, Monsters = 1, Bosses = 2, Records = 3 };
+    static constexpr int kTabs = 4;
 
     struct Table {
         GameObject* root = nullptr;
@@ -67,15 +68,26 @@ public:
         std::array<BossRow, kBossRows> rows{};
     };
 
+    // A village's records: a row per record, a column per difficulty (CodexRecords.cpp).
+    static constexpr int kRecordRows = 6;
+    struct RecordsPage {
+        GameObject* root = nullptr;
+        TextLabel* village = nullptr;
+        std::array<TextLabel*, 2> difficultyHeads{};
+        std::array<TextLabel*, kRecordRows> names{};
+        std::array<std::array<TextLabel*, 2>, kRecordRows> cells{};
+    };
+
     // Scene settings.
     GameObject* root = nullptr;  // inactive while shut
     TextLabel* titleText = nullptr;
-    std::array<Image*, 3> tabFaces{};
-    std::array<TextLabel*, 3> tabLabels{};
+    std::array<Image*, kTabs> tabFaces{};
+    std::array<TextLabel*, kTabs> tabLabels{};
     TextLabel* pageNumber = nullptr;
     HeroPage hero;
     MonsterPage monsters;
     BossPage bosses;
+    RecordsPage recordsPage;
     SpriteAtlas* heroAtlas = nullptr;
     SpriteAtlas* enemyAtlas = nullptr;
 
@@ -98,6 +110,7 @@ private:
     void showHero(int heroType);
     void showMonsters(int subLocation);
     void showBosses(int subLocation);
+    void showRecords(int subLocation);
 
     Tab _tab = Tab::Heroes;
     int _page = 0;

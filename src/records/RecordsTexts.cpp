@@ -11,7 +11,10 @@ namespace {
 std::string waves(int n) {
     const std::string digits = std::to_string(n);
     const int tens = n % 100, last = n % 10;
-    const char* russian = (tens >= 11 && tens <= 14) ? "волн" : last == 1 ? "волна" : (last >= 2 && last <= 4) ? "волны" : "волн";
+    const char* russian = (tens >= 11 && tens <= 14) ? "волн"
+                          : last == 1                ? "волна"
+                          : (last >= 2 && last <= 4) ? "волны"
+                                                     : "волн";
     return inLanguage((digits + (n == 1 ? " wave" : " waves")).c_str(), (digits + " " + russian).c_str(),
                       (digits + (n == 1 ? " oleada" : " oleadas")).c_str());
 }
@@ -23,13 +26,9 @@ std::string endlessTitle() { return inLanguage("Endless battle", "Бесконе
 std::string chooseVillage() {
     return inLanguage("Choose a village to defend", "Выберите деревню для защиты", "Elige una aldea que defender");
 }
-std::string bestWaves(int n) {
-    return inLanguage("Best: ", "Рекорд: ", "Récord: ") + waves(n);
-}
+std::string bestWaves(int n) { return inLanguage("Best: ", "Рекорд: ", "Récord: ") + waves(n); }
 std::string noScoreYet() { return inLanguage("No score yet", "Пока без рекорда", "Aún sin récord"); }
-std::string wavesBeaten(int n) {
-    return waves(n) + inLanguage(" beaten", " отражено", " superadas");
-}
+std::string wavesBeaten(int n) { return waves(n) + inLanguage(" beaten", " отражено", " superadas"); }
 std::string recordsTab() { return inLanguage("Records", "Рекорды", "Récords"); }
 std::string stars() { return inLanguage("Stars", "Звёзды", "Estrellas"); }
 std::string fastestWin() { return inLanguage("Fastest win", "Быстрейшая победа", "Victoria más rápida"); }

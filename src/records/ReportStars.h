@@ -12,8 +12,8 @@ class BattleReport;
 
 class ReportStars : public ComponentT<ReportStars> {
 public:
-    static constexpr float kStarGap = 0.35f;   // seconds between two stars
-    static constexpr float kPopTime = 0.3f;    // seconds a star takes to settle
+    static constexpr float kStarGap = 0.35f;    // seconds between two stars
+    static constexpr float kPopTime = 0.3f;     // seconds a star takes to settle
     static constexpr float kStarSize = 150.0f;  // canvas pixels, settled
 
     // Scene settings.

@@ -122,6 +122,27 @@ void buildBossPage(GameObject* book, Codex::BossPage& bp) {
         row.attacks->alignTop = true;
     }
 }
+
+// A village's records: a row per record, its name above its two values (Classic, Relaxed).
+void buildRecordsPage(GameObject* book, Codex::RecordsPage& rp) {
+    rp.root = uiObject(book, "RecordsPage", kCenter, kCenter, {0, 0}, {1040, 2000});
+    rp.village = ink(rp.root, "village", 56, {70, -190}, {900, 70}, TextLabel::Align::Center, kInk, true);
+    const float column[2] = {300, 660};
+    for (size_t d = 0; d < 2; ++d)
+        rp.difficultyHeads[d] = ink(rp.root, "difficulty" + std::to_string(d), 40, {column[d], -290}, {340, 56},
+                                    TextLabel::Align::Center, kInkSoft, true);
+    for (int row = 0; row < Codex::kRecordRows; ++row) {
+        const size_t r = static_cast<size_t>(row);
+        const float y = -380.0f - 220.0f * static_cast<float>(row);
+        if (row % 2 == 0)
+            uiImage(rp.root, "band" + std::to_string(row), "table_band", kTopLeft, {0, 1}, {56, y + 6}, {940, 206});
+        rp.names[r] =
+            ink(rp.root, "name" + std::to_string(row), 36, {80, y - 10}, {880, 56}, TextLabel::Align::Left, kInk, true);
+        for (size_t d = 0; d < 2; ++d)
+            rp.cells[r][d] = ink(rp.root, "cell" + std::to_string(row) + std::to_string(d), 52, {column[d], y - 86},
+                                 {340, 80}, TextLabel::Align::Center);
+    }
+}
 }  // namespace
 
 Codex* buildCodex(Scene& scene, GameObject* gameCanvas) {
@@ -143,14 +164,14 @@ Codex* buildCodex(Scene& scene, GameObject* gameCanvas) {
     GameObject* pages = bookImage->gameObject();
     codex->titleText = ink(pages, "title", 52, {70, -70}, {900, 70}, TextLabel::Align::Center, kInk, true);
 
-    const char* tabNames[3] = {"codexTabHeroes", "codexTabMonsters", "codexTabBosses"};
-    for (int i = 0; i < 3; ++i) {
+    const char* tabNames[Codex::kTabs] = {"codexTabHeroes", "codexTabMonsters", "codexTabBosses", "codexTabRecords"};
+    for (int i = 0; i < Codex::kTabs; ++i) {
         const auto tab = static_cast<Codex::Tab>(i);
         Button* b =
-            uiButton(root, tabNames[i], "codex_tab", kTop, {0.5f, 1}, {-355.0f + 285.0f * static_cast<float>(i), -6},
-                     {276, 104}, [codex, tab] { codex->choose(tab); });
+            uiButton(root, tabNames[i], "codex_tab", kTop, {0.5f, 1}, {-398.0f + 216.0f * static_cast<float>(i), -6},
+                     {212, 104}, [codex, tab] { codex->choose(tab); });
         codex->tabFaces[static_cast<size_t>(i)] = b->gameObject()->getComponent<Image>();
-        TextLabel* label = uiText(b->gameObject(), "Label", "", 36, kCenter, kCenter, {0, 12}, {250, 60}, kInk);
+        TextLabel* label = uiText(b->gameObject(), "Label", "", 32, kCenter, kCenter, {0, 12}, {196, 60}, kInk);
         label->bold = true;
         label->outline = false;
         codex->tabLabels[static_cast<size_t>(i)] = label;
@@ -167,6 +188,7 @@ Codex* buildCodex(Scene& scene, GameObject* gameCanvas) {
     buildHeroPage(pages, codex->hero);
     buildMonsterPage(pages, codex->monsters);
     buildBossPage(pages, codex->bosses);
+    buildRecordsPage(pages, codex->recordsPage);
     root->setActive(false);
     return codex;
 }

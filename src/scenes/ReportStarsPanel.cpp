@@ -18,8 +18,8 @@ constexpr float kFirstRowY = -380.0f;
 constexpr float kRowStep = 66.0f;
 Image* markOfRow(GameObject* sheet, int row) {
     const float y = kFirstRowY - kRowStep * static_cast<float>(row);
-    Image* mark = uiImage(sheet, "recordMark" + std::to_string(row), "record_mark", kTopRight, {1, 0.5f}, {-310, y},
-                          {58, 58});
+    Image* mark =
+        uiImage(sheet, "recordMark" + std::to_string(row), "record_mark", kTopRight, {1, 0.5f}, {-310, y}, {58, 58});
     mark->preserveAspect = true;
     mark->gameObject()->setActive(false);
     return mark;

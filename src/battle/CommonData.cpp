@@ -252,6 +252,13 @@ void CommonData::populateSpeedOfEnemyUnits() {
     for (int k = 1; k < 4; ++k) regularEnemySpeed[k] = baseSpeedOfEnemy / speedIndexesForEnemy[0][k];
 }
 
+int CommonData::energyOfRow(int row) const {
+    const int last = static_cast<int>(regularEnemyEnergy.size()) - 1;
+    if (row < 0) row = 0;
+    if (row <= last) return regularEnemyEnergy[static_cast<size_t>(row)];
+    return regularEnemyEnergy[static_cast<size_t>(last)] + (row - last) * energyFromRegularEnemyIncreaser;
+}
+
 void CommonData::populateEnergyFromEnemyUnits() {
     regularEnemyEnergy[0] = energyFromEnemyBase;
     for (int w = 1; w < 7; ++w) regularEnemyEnergy[w] = regularEnemyEnergy[w - 1] + energyFromRegularEnemyIncreaser;

@@ -87,6 +87,9 @@ public:
     std::vector<std::vector<std::vector<std::vector<int>>>> regularEnemyHPForAllLocations;
     std::array<float, 4> regularEnemySpeed{};
     std::array<int, 7> regularEnemyEnergy{};
+    // Mana of a regular enemy of a hit-point row: the table's, and past it (an endless battle's
+    // rows) the same step again for every row.
+    int energyOfRow(int row) const;
     int energyMultiplierForMiniBoss = 0;
     int energyMultiplierForBigBoss = 0;
     int HPMultiplierForMiniBoss = 0;

@@ -31,13 +31,12 @@ void Codex::showRecords(int sub) {
         set(recordsPage.difficultyHeads[static_cast<size_t>(d)], settingsText::difficultyName(difficulty));
         const records::Entry& e = book.at(sub, difficulty);
         const std::string none = recordsText::none();
-        const std::string values[kRecordRows] = {
-            starsText(e.stars),
-            e.fastestWin > 0.0 ? reportText::clock(e.fastestWin) : none,
-            e.fewestManaSpent >= 0 ? std::to_string(e.fewestManaSpent) : none,
-            e.highestMergeLevel >= 0 ? std::to_string(e.highestMergeLevel) : none,
-            e.mostDestroyed >= 0 ? std::to_string(e.mostDestroyed) : none,
-            e.endlessBest >= 0 ? std::to_string(e.endlessBest) : none};
+        const std::string values[kRecordRows] = {starsText(e.stars),
+                                                 e.fastestWin > 0.0 ? reportText::clock(e.fastestWin) : none,
+                                                 e.fewestManaSpent >= 0 ? std::to_string(e.fewestManaSpent) : none,
+                                                 e.highestMergeLevel >= 0 ? std::to_string(e.highestMergeLevel) : none,
+                                                 e.mostDestroyed >= 0 ? std::to_string(e.mostDestroyed) : none,
+                                                 e.endlessBest >= 0 ? std::to_string(e.endlessBest) : none};
         for (int row = 0; row < kRecordRows; ++row)
             set(recordsPage.cells[static_cast<size_t>(row)][static_cast<size_t>(d)], values[row]);
     }

@@ -26,6 +26,8 @@ void AttackWaves::onStarted() {
     attackWaveIsOn = false;
     bossAttackPassed = false;
     finalBossAttackPassed = false;
+    endless = GameParams::isEndless && !GameParams::isTutor;
+    wavesBeyondTable = 0;
     auto it = cd->locationWaves.find(Vec2{static_cast<float>(cd->location), static_cast<float>(cd->subLocation)});
     if (it != cd->locationWaves.end() && it->second) {
         // A continued battle resumes in a pause: the checkpoint sets where in the table it is.
@@ -52,7 +54,8 @@ void AttackWaves::setTotalWavesCountOnStart() {
 }
 
 void AttackWaves::updateWavesText() {
-    if (wavesCountTextText) wavesCountTextText->text = std::to_string(totalWavesLeft);
+    if (!wavesCountTextText) return;
+    wavesCountTextText->text = endless && totalWavesLeft == 0 ? "\u221E" : std::to_string(totalWavesLeft);
 }
 
 // ---- B. regular waves -----------------------------------------------------------------------
@@ -78,7 +81,8 @@ void AttackWaves::spawnRegularEnemy(int level) {
     ObjectPulled = ObjectPuller::current->GetGameObjectFromPull(ObjectPulledList);
     if (!ObjectPulled) return;
     ObjectPulled->transform.setPosition(pointOfEnemy(sideOfWave));
-    commonEnemyUnitSettings(ObjectPulled->getComponent<EnemyUnit>(), level, firstLevelWavesOfSubLocation, sideOfWave);
+    const int row = _rowOfSpawns >= 0 ? _rowOfSpawns : firstLevelWavesOfSubLocation;
+    commonEnemyUnitSettings(ObjectPulled->getComponent<EnemyUnit>(), level, row, sideOfWave);
     ObjectPulled->setActive(true);
 }
 
@@ -117,6 +121,10 @@ Vec2 AttackWaves::pointOfEnemy(int side) {
 // ---- D. the next wave -----------------------------------------------------------------------
 
 void AttackWaves::startAttackWave() {
+    if (endless && finalBossAttackPassed) {
+        startWaveBeyondTable();
+        return;
+    }
     const int keys = static_cast<int>(_attackWaves.size());
     const int records = static_cast<int>(_attackWaves[firstLevelWavesOfSubLocation].size());
     if (secondLevelWavesOfSubLocation < records) {
@@ -214,6 +222,7 @@ void AttackWaves::resetPauseTimer() {
 }
 
 bool AttackWaves::nextWaveFromBothSides() const {
+    if (endless && finalBossAttackPassed) return nextBeyondFromBothSides();
     auto it = _attackWaves.find(firstLevelWavesOfSubLocation);
     if (it == _attackWaves.end()) return true;
     const int records = static_cast<int>(it->second.size());
@@ -298,7 +307,7 @@ void AttackWaves::frameUpdate() {
         if (currentRegularMonsterSound) currentRegularMonsterSound->stop();
         stopAllRoutines();
         gc->incrementEnergy(bonusEnergyBeforeWave());
-        if (finalBossAttackPassed) {
+        if (finalBossAttackPassed && !endless) {
             gc->EndGame(true);
         } else {
             wavePause = true;

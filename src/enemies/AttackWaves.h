@@ -1,7 +1,7 @@
 #pragma once
 // The battle's wave scheduler and enemy spawner: sends the table's waves in order, runs the
 // pauses with their alerts, pays the wave bonuses, keeps the waves-left counter and hands the
-// victory to the controller when the final-boss wave is cleared.
+// victory to the controller when the final-boss wave is cleared (an endless battle goes on).
 #include "battle/WaveTable.h"
 #include "platform/Audio.h"
 #include "platform/Object.h"
@@ -37,6 +37,10 @@ public:
     bool wavePause = false;
     TextLabel* wavesCountTextText = nullptr;
     int totalWavesLeft = 0;
+    // An endless battle: after the final-boss wave the waves go on (EndlessWaves) until a fire
+    // tile falls; wavesBeyondTable counts those started.
+    bool endless = false;
+    int wavesBeyondTable = 0;
     AudioSource* currentRegularMonsterSound = nullptr;
 
     void onStarted() override;
@@ -59,7 +63,12 @@ public:
     void bonusEnergyForInteruption();
     int bonusEnergyBeforeWave();
 
+    // The next wave past the table (AttackWavesEndless.cpp).
+    void startWaveBeyondTable();
+
 private:
     void spawnRegularEnemy(int level);
+    bool nextBeyondFromBothSides() const;
+    int _rowOfSpawns = -1;  // the hit-point row of the wave past the table being spawned
     bool nextWaveFromBothSides() const;
 };

@@ -31,7 +31,7 @@ void FinalBoss::setBigBossFeatures(int waveNumber) {
     for (int level = 0; level < 4; ++level) sum += row[level] * cd->HPMultiplierForBigBoss;
     HP = sum / 4;
     maxHP = static_cast<float>(HP);
-    _energyOnDestroy = cd->regularEnemyEnergy[waveNumber] * cd->energyMultiplierForBigBoss;
+    _energyOnDestroy = cd->energyOfRow(waveNumber) * cd->energyMultiplierForBigBoss;
     _moveSpeed =
         (cd->regularEnemySpeed[0] + cd->regularEnemySpeed[1] + cd->regularEnemySpeed[2] + cd->regularEnemySpeed[3]) *
         0.25f;

@@ -1,5 +1,6 @@
 #include "enemies/MiniBoss.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/CommonData.h"
@@ -18,8 +19,14 @@ void MiniBoss::setMiniBossFeatures(int waveNumber) {
     GameController* gc = GameController::instance;
     if (!_unitSpriteRenderer) _unitSpriteRenderer = gameObject()->getComponent<SpriteRenderer>();
     if (_unitSpriteRenderer && gc && gc->enemyAtlas) {
-        const std::string name = std::to_string(_enemyLevel) + std::to_string(waveNumber) +
-                                 std::to_string(cd->location) + std::to_string(cd->subLocation);
+        // Past the table (an endless battle's rows) it keeps the last key's look.
+        const auto table =
+            cd->locationWaves.find(Vec2{static_cast<float>(cd->location), static_cast<float>(cd->subLocation)});
+        const int keys =
+            table != cd->locationWaves.end() && table->second ? static_cast<int>(table->second->size()) : 1;
+        const int look = std::min(waveNumber, std::max(keys - 1, 0));
+        const std::string name = std::to_string(_enemyLevel) + std::to_string(look) + std::to_string(cd->location) +
+                                 std::to_string(cd->subLocation);
         _unitSpriteRenderer->sprite = gc->enemyAtlas->getSprite(name);
     }
     const auto& row = cd->regularEnemyHPForAllLocations[cd->location][cd->subLocation][waveNumber];
@@ -27,7 +34,7 @@ void MiniBoss::setMiniBossFeatures(int waveNumber) {
     for (int level = 0; level < 4; ++level) sum += row[level] * cd->HPMultiplierForMiniBoss;
     HP = sum / 4;
     maxHP = static_cast<float>(HP);
-    _energyOnDestroy = cd->regularEnemyEnergy[waveNumber] * cd->energyMultiplierForMiniBoss;
+    _energyOnDestroy = cd->energyOfRow(waveNumber) * cd->energyMultiplierForMiniBoss;
     _moveSpeed =
         (cd->regularEnemySpeed[0] + cd->regularEnemySpeed[1] + cd->regularEnemySpeed[2] + cd->regularEnemySpeed[3]) *
         0.25f;

@@ -20,7 +20,7 @@ void RegularEnemy::setEnemyFeatures(int waveNumber) {
             std::to_string(_enemyLevel) + std::to_string(cd->location) + std::to_string(cd->subLocation);
         _unitSpriteRenderer->sprite = GameController::instance->enemyAtlas->getSprite(name);
     }
-    _energyOnDestroy = cd->regularEnemyEnergy[waveNumber];
+    _energyOnDestroy = cd->energyOfRow(waveNumber);
     _moveSpeed = cd->regularEnemySpeed[_enemyLevel];
     HP = cd->regularEnemyHPForAllLocations[cd->location][cd->subLocation][waveNumber][_enemyLevel];
     maxHP = static_cast<float>(HP);

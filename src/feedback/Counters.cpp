@@ -9,6 +9,7 @@
 #include "heroes/HeroBase.h"
 #include "flow/Language.h"
 #include "platform/Input.h"
+#include "records/RecordsTexts.h"
 #include "platform/Runtime.h"
 #include "report/BattleRecord.h"
 
@@ -57,7 +58,7 @@ void WaveCounter::frameUpdate() {
     if (n == _shown && GameParams::language == _language) return;
     _shown = n;
     _language = GameParams::language;
-    label->text = countersText::wave(n, report::wavesOf(*waves));
+    label->text = waves->endless ? recordsText::endlessWave(n) : countersText::wave(n, report::wavesOf(*waves));
 }
 
 void WaveCounter::relabel() {

@@ -5,6 +5,7 @@
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "enemies/AttackWaves.h"
+#include "enemies/EndlessWaves.h"
 #include "flow/Language.h"
 
 namespace preview {
@@ -28,9 +29,53 @@ void addRegular(const CommonData& cd, Edge& edge, int wave, int level, int count
 
 }  // namespace
 
+std::array<Edge, 2> nextWaveBeyondTable(const AttackWaves& waves, const CommonData& cd) {
+    std::array<Edge, 2> out{};
+    const endless::Wave w = endless::waveBeyond(waves._attackWaves, waves.wavesBeyondTable + 1);
+    if (w.kind == endless::Kind::Regular) {
+        if (w.record.size() != 5) return out;
+        int side = waves.sideOfWave;
+        for (int group = 0; group < w.record[0]; ++group) {
+            side = 1 - side;
+            Edge& edge = out[static_cast<size_t>(side)];
+            if (edge.coming) continue;
+            edge.coming = true;
+            for (int level = 0; level < 4; ++level)
+                addRegular(cd, edge, w.hpRow, level, w.record[static_cast<size_t>(1 + level)]);
+        }
+        return out;
+    }
+    const bool final = w.kind == endless::Kind::FinalBoss;
+    const int key = waves.firstLevelWavesOfSubLocation;
+    auto it = waves._attackWaves.find(key);
+    const int n = it == waves._attackWaves.end() ? 0 : static_cast<int>(it->second.size());
+    int sums[4] = {0, 0, 0, 0};
+    if (n > 0)
+        for (const WaveRecord& r : it->second)
+            for (int level = 1; level < 4; ++level) sums[level] += r[static_cast<size_t>(1 + level)];
+    for (Edge& edge : out) {
+        edge.coming = true;
+        edge.boss = true;
+        Entry boss;
+        boss.level = final ? 100 : 10;
+        boss.count = 1;
+        boss.sprite = final ? "1000" + std::to_string(cd.location) + std::to_string(cd.subLocation)
+                            : "10" + std::to_string(key) + std::to_string(cd.location) + std::to_string(cd.subLocation);
+        boss.hp = hereBossHP(cd, w.hpRow, final ? cd.HPMultiplierForBigBoss : cd.HPMultiplierForMiniBoss);
+        edge.entries.push_back(boss);
+        for (int level = 1; level < 4; ++level) addRegular(cd, edge, w.hpRow, level, n > 0 ? sums[level] / n : 0);
+    }
+    return out;
+}
+
 int regularHP(const CommonData& cd, int location, int subLocation, int wave, int level) {
-    return cd.regularEnemyHPForAllLocations[static_cast<size_t>(location)][static_cast<size_t>(subLocation)]
-                                           [static_cast<size_t>(wave)][static_cast<size_t>(level)];
+    const auto& rows =
+        cd.regularEnemyHPForAllLocations[static_cast<size_t>(location)][static_cast<size_t>(subLocation)];
+    // An endless battle's row the battle has not grown yet: the same rule tells it.
+    if (static_cast<size_t>(wave) >= rows.size())
+        return endless::hpRows(location, subLocation, cd.difficulty, wave + 1,
+                               cd.baseHPOfRegularEnemy)[static_cast<size_t>(wave)][static_cast<size_t>(level)];
+    return rows[static_cast<size_t>(wave)][static_cast<size_t>(level)];
 }
 
 int bossHP(const CommonData& cd, int location, int subLocation, int wave, int factor) {
@@ -41,6 +86,7 @@ int bossHP(const CommonData& cd, int location, int subLocation, int wave, int fa
 
 std::array<Edge, 2> nextWave(const AttackWaves& waves, const CommonData& cd) {
     std::array<Edge, 2> out{};
+    if (waves.endless && waves.finalBossAttackPassed) return nextWaveBeyondTable(waves, cd);
     const int key = waves.firstLevelWavesOfSubLocation;
     auto it = waves._attackWaves.find(key);
     if (it == waves._attackWaves.end()) return out;
@@ -98,9 +144,9 @@ std::string hp(int hp) { return "\u2665 " + std::to_string(hp); }
 
 void WavePreviewView::frameUpdate() {
     if (!waves || !waves->wavePause) return;
-    const std::array<int, 5> place{waves->firstLevelWavesOfSubLocation, waves->secondLevelWavesOfSubLocation,
-                                   waves->sideOfWave, waves->bossAttackPassed ? 1 : 0,
-                                   waves->finalBossAttackPassed ? 1 : 0};
+    const std::array<int, 6> place{
+        waves->firstLevelWavesOfSubLocation, waves->secondLevelWavesOfSubLocation, waves->sideOfWave,
+        waves->bossAttackPassed ? 1 : 0,     waves->finalBossAttackPassed ? 1 : 0, waves->wavesBeyondTable};
     if (place == _shownFor || !CommonData::instance) return;
     _shownFor = place;
     show(preview::nextWave(*waves, *CommonData::instance));

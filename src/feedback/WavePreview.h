@@ -29,6 +29,8 @@ struct Edge {
 
 // Edge 0 is the top (the upper alert), 1 the bottom.
 std::array<Edge, 2> nextWave(const AttackWaves& waves, const CommonData& data);
+// The next wave of an endless battle past its table (nextWave gives it there).
+std::array<Edge, 2> nextWaveBeyondTable(const AttackWaves& waves, const CommonData& data);
 
 // The hit points an enemy is given when it spawns: a regular enemy's from the table, a boss's
 // the mean of its wave's four regular rows times its factor (HPMultiplierForMiniBoss or
@@ -63,7 +65,7 @@ public:
     void show(const std::array<preview::Edge, 2>& edges);
 
 private:
-    std::array<int, 5> _shownFor{-1, -1, -1, -1, -1};  // the scheduler's place last shown
+    std::array<int, 6> _shownFor{-1, -1, -1, -1, -1, -1};  // the scheduler's place last shown
 };
 
 namespace previewText {

@@ -20,6 +20,7 @@
 #include "lab/Lab.h"
 #include "platform/Graphics.h"
 #include "platform/UI.h"
+#include "report/BattleRecord.h"
 #include "report/BattleReport.h"
 
 namespace lab {
@@ -357,6 +358,7 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     so.extraEnergy = o.extraEnergy;
     so.dataDir = o.dataDir;
     so.continueBattle = o.continueBattle;
+    so.endless = o.endless;
     Session session(so);
     Bot bot(session, o.bot);
     const BattleCheckpoint* checkpoints = nullptr;
@@ -400,7 +402,11 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     r["bot"] = o.bot;
     r["outcome"] = outcome;
     r["gameSeconds"] = static_cast<double>(session.frame()) / kFramesPerSecond;
-    r["wavesReached"] = waves ? totalWaves - waves->totalWavesLeft : 0;
+    r["wavesReached"] = waves ? totalWaves - waves->totalWavesLeft + waves->wavesBeyondTable : 0;
+    if (o.endless) {
+        r["endless"] = true;
+        r["endlessScore"] = waves ? report::wavesBeatenOf(*waves) : 0;
+    }
     r["wavesTotal"] = totalWaves;
     r["continued"] = checkpoints && checkpoints->continued();
     r["checkpointsWritten"] = checkpoints ? checkpoints->written() : 0;
@@ -433,7 +439,38 @@ int screenshotResult(const PlayOptions& o, const nlohmann::json& last) {
 
 }  // namespace
 
+// Endless battles over the seeds, for each difficulty asked: every score, the median and the best.
+int runEndless(const PlayOptions& options, std::ostream& out) {
+    nlohmann::json all;
+    all["sub"] = options.sub;
+    all["played"] = options.seeds;
+    const std::vector<std::string> difficulties = options.difficulty.empty()
+                                                      ? std::vector<std::string>{"classic", "relaxed"}
+                                                      : std::vector<std::string>{options.difficulty};
+    nlohmann::json last;
+    for (const std::string& difficulty : difficulties) {
+        std::vector<int> scores;
+        for (int i = 0; i < options.seeds; ++i) {
+            PlayOptions one = options;
+            one.difficulty = difficulty;
+            if (i + 1 < options.seeds || difficulty != difficulties.back()) one.screenshot.clear();
+            last = playOne(one, options.seed + static_cast<uint64_t>(i));
+            scores.push_back(last["endlessScore"].get<int>());
+        }
+        std::vector<int> sorted = scores;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t n = sorted.size();
+        all["endless"][difficulty] = {{"scores", scores},
+                                      {"median", n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0},
+                                      {"best", sorted.back()},
+                                      {"wavesOfTable", last["wavesTotal"]}};
+    }
+    out << all.dump(2) << "\n";
+    return screenshotResult(options, last);
+}
+
 int runPlay(const PlayOptions& options, std::ostream& out) {
+    if (options.endless) return runEndless(options, out);
     if (options.seeds <= 1) {
         const nlohmann::json r = playOne(options, options.seed);
         out << r.dump(2) << "\n";

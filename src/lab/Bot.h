@@ -33,6 +33,9 @@ struct PlayOptions {
     std::string dataDir;          // where the battle keeps its checkpoints; empty: a fresh folder
     int stopAfterWave = 0;        // > 0: stop in the pause after that wave, its checkpoint written
     bool continueBattle = false;  // play on from the data folder's checkpoint
+    // Endless battles; the report gives their scores, for each difficulty when `difficulty` is
+    // empty.
+    bool endless = false;
 };
 
 int runPlay(const PlayOptions& options, std::ostream& out);

@@ -170,6 +170,9 @@ void addSceneOptions(CLI::App& cli, SceneArgs& a) {
     cli.add_flag("--continue", opt.continueBattle,
                  "start the battle the data folder's checkpoint holds, as the map's "
                  "Continue button does (needs --data-dir with a checkpoint that can be read)");
+    cli.add_flag("--endless", opt.endless,
+                 "the battle is endless, as the map's Endless entry starts it: the table, then rising "
+                 "waves until a fire tile falls");
     cli.add_flag("--state", a.state, "print the game state as JSON after the last frame");
     cli.add_flag("--tables", a.showTables, "print every balancing table as JSON");
 }
@@ -202,6 +205,9 @@ CLI::App* addPlayCommand(CLI::App& cli, lab::PlayOptions& play) {
                      "stop in the pause after this wave, once its checkpoint is written")
         ->check(lab::args::whole(1, 1000));
     playCmd->add_flag("--continue", play.continueBattle, "play on from the checkpoint in --data-dir");
+    playCmd->add_flag("--endless", play.endless,
+                      "endless battles: report the bot's scores (waves beaten), median and best, for each "
+                      "difficulty (only --difficulty's when it is given)");
     return playCmd;
 }
 
@@ -365,7 +371,11 @@ int main(int argc, char** argv) {
     for (CLI::App* command : {playCmd, soakCmd})
         if (*command)
             if (const std::string e = misplacedOptions(cli, *command); !e.empty()) return fail(e);
-    if (*playCmd) return playCommand(play);
+    if (*playCmd) {
+        // Endless scores are reported for both difficulties unless one is asked for.
+        if (play.endless && playCmd->count("--difficulty") == 0) play.difficulty.clear();
+        return playCommand(play);
+    }
     if (*soakCmd) return lab::runSoak(soak, std::cout);
     return sceneCommand(scene);
 }

@@ -47,7 +47,7 @@ std::string endlessBest() {
 std::string none() { return "—"; }
 std::string close() { return inLanguage("Close", "Закрыть", "Cerrar"); }
 std::string endlessWave(int wave) {
-    return inLanguage("Endless · wave ", "Без конца · волна ", "Sin fin · oleada ") + std::to_string(wave);
+    return inLanguage("Wave ", "Волна ", "Oleada ") + std::to_string(wave) + " / \u221E";
 }
 
 std::vector<std::pair<std::string, std::string>> all() {

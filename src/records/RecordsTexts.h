@@ -25,7 +25,7 @@ std::string mostDestroyed();
 std::string endlessBest();
 std::string none();  // a record not set yet
 std::string close();
-// The battle's line under the wave counter in an endless battle: "Endless · wave 31".
+// The battle's line under the wave counter in an endless battle: "Wave 31 / ∞".
 std::string endlessWave(int wave);
 std::vector<std::pair<std::string, std::string>> all();
 }  // namespace recordsText

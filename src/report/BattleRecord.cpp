@@ -67,12 +67,19 @@ int wavesOf(const AttackWaves& waves) {
 
 int waveNumberOf(const AttackWaves& waves) {
     // The counter shows the wave starts still to come; the first wave never lowered it.
-    return std::clamp(wavesOf(waves) - waves.totalWavesLeft, 1, wavesOf(waves));
+    const int inTable = std::clamp(wavesOf(waves) - waves.totalWavesLeft, 1, wavesOf(waves));
+    return waves.endless ? inTable + waves.wavesBeyondTable : inTable;
+}
+
+int wavesBeatenOf(const AttackWaves& waves) {
+    // In a pause the wave before it is cleared; during a wave it is not yet.
+    return std::max(0, waveNumberOf(waves) - (waves.wavePause ? 0 : 1));
 }
 
 int waveToPlayOf(const AttackWaves& waves) {
     const int n = waveNumberOf(waves);
-    return waves.wavePause ? std::min(n + 1, wavesOf(waves)) : n;
+    if (!waves.wavePause) return n;
+    return waves.endless ? n + 1 : std::min(n + 1, wavesOf(waves));
 }
 
 }  // namespace report

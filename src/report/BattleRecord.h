@@ -74,6 +74,8 @@ namespace report {
 int wavesOf(const AttackWaves& waves);
 // The wave being played or last played, counting the first wave as 1.
 int waveNumberOf(const AttackWaves& waves);
+// Waves cleared so far: an endless battle's score once a fire tile has fallen in the wave on the field.
+int wavesBeatenOf(const AttackWaves& waves);
 // The wave the player plays now or, in the pause between two waves, the one coming next: what
 // the battle's label and the map's offer of a saved battle both name.
 int waveToPlayOf(const AttackWaves& waves);

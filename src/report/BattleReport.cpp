@@ -6,6 +6,7 @@
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
+#include "enemies/AttackWaves.h"
 #include "flow/Loader.h"
 #include "platform/Runtime.h"
 #include "report/BattleRecord.h"
@@ -41,7 +42,9 @@ void BattleReport::show() {
                                       reportText::highestMergeLevel(), reportText::megaAttacks()};
     const std::string values[kRows] = {
         reportText::clock(record->timePlayed),
-        std::to_string(record->waveReached()) + " / " + std::to_string(record->wavesInBattle()),
+        std::to_string(record->waveReached()) + (record->waves && record->waves->endless
+                                                     ? std::string(" / \u221E")
+                                                     : " / " + std::to_string(record->wavesInBattle())),
         std::to_string(record->enemiesDestroyed),
         std::to_string(record->manaEarned),
         std::to_string(record->manaSpent),

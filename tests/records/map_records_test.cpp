@@ -56,9 +56,7 @@ TEST(MapRecords, EndlessOpensTheVillageChoiceAndAVillageStartsItsEndlessBattle) 
     ASSERT_TRUE(s->press("endlessButton"));
     s->run(1);
     ASSERT_TRUE(shown(*s, "endlessCanvas/endlessChooser"));
-    auto text = [&](const std::string& path) {
-        return s->scene()->findObject(path)->getComponent<TextLabel>()->text;
-    };
+    auto text = [&](const std::string& path) { return s->scene()->findObject(path)->getComponent<TextLabel>()->text; };
     EXPECT_EQ(text("endlessCanvas/endlessChooser/endlessCard/endlessBest2"), "Best: 27 waves");
     EXPECT_EQ(text("endlessCanvas/endlessChooser/endlessCard/endlessBest0"), "No score yet");
     ASSERT_TRUE(s->press("endlessVillage2"));
@@ -134,24 +132,23 @@ TEST_P(RefusedRecordsFile, IsMovedAsideWithOneNoticeAndNothingElseIsLost) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedRecordsFile,
-    ::testing::Values(
-        FileFault{"cut", [](const std::string& p) { writeRaw(p, readRaw(p).substr(0, 60)); }},
-        FileFault{"wrongChecksum",
-                  [](const std::string& p) {
-                      std::string bytes = readRaw(p);
-                      bytes.replace(bytes.find("\"endlessBest\":4"), 15, "\"endlessBest\":9");
-                      writeRaw(p, bytes);
-                  }},
-        FileFault{"outOfRange",
-                  [](const std::string& p) {
-                      nlohmann::json f = nlohmann::json::parse(readRaw(p));
-                      f["records"][0]["classic"]["endlessBest"] = 5'000'000;
-                      f["checksum"] = checkpoint::checksumOf(f["records"].dump());
-                      writeRaw(p, f.dump());
-                  }},
-        FileFault{"tooLargeToRead", [](const std::string& p) { damage(p, Damage::TooLarge, ""); }},
-        FileFault{"fifo", [](const std::string& p) { damage(p, Damage::Fifo, ""); }},
-        FileFault{"folder", [](const std::string& p) { damage(p, Damage::Folder, ""); }}),
+    ::testing::Values(FileFault{"cut", [](const std::string& p) { writeRaw(p, readRaw(p).substr(0, 60)); }},
+                      FileFault{"wrongChecksum",
+                                [](const std::string& p) {
+                                    std::string bytes = readRaw(p);
+                                    bytes.replace(bytes.find("\"endlessBest\":4"), 15, "\"endlessBest\":9");
+                                    writeRaw(p, bytes);
+                                }},
+                      FileFault{"outOfRange",
+                                [](const std::string& p) {
+                                    nlohmann::json f = nlohmann::json::parse(readRaw(p));
+                                    f["records"][0]["classic"]["endlessBest"] = 5'000'000;
+                                    f["checksum"] = checkpoint::checksumOf(f["records"].dump());
+                                    writeRaw(p, f.dump());
+                                }},
+                      FileFault{"tooLargeToRead", [](const std::string& p) { damage(p, Damage::TooLarge, ""); }},
+                      FileFault{"fifo", [](const std::string& p) { damage(p, Damage::Fifo, ""); }},
+                      FileFault{"folder", [](const std::string& p) { damage(p, Damage::Folder, ""); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

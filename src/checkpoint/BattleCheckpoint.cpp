@@ -31,6 +31,7 @@ void BattleCheckpoint::beginContinue(const CheckpointData& data) {
     GameParams::locationStatic = data.location;
     GameParams::subLocationStatic = data.subLocation;
     GameParams::isTutor = false;
+    GameParams::isEndless = data.endless;
     pending = data;
 }
 
@@ -70,8 +71,9 @@ void BattleCheckpoint::frameUpdate() {
 bool BattleCheckpoint::atPause() const {
     const GameController* gc = GameController::instance;
     const CommonData* cd = CommonData::instance;
-    return waves && gc && cd && waves->wavePause && !waves->attackWaveIsOn && !waves->finalBossAttackPassed &&
-           cd->enemyUnitsAll.empty() && gc->gameIsOn && !gc->victory && cd->fireTiles.size() == 2;
+    return waves && gc && cd && waves->wavePause && !waves->attackWaveIsOn &&
+           (!waves->finalBossAttackPassed || waves->endless) && cd->enemyUnitsAll.empty() && gc->gameIsOn &&
+           !gc->victory && cd->fireTiles.size() == 2;
 }
 
 void BattleCheckpoint::writeNow() {
@@ -89,6 +91,8 @@ CheckpointData BattleCheckpoint::capture() const {
 
     if (waves) {
         const AttackWaves& w = *waves;
+        d.endless = w.endless;
+        d.wavesBeyondTable = w.wavesBeyondTable;
         d.firstLevelWavesOfSubLocation = w.firstLevelWavesOfSubLocation;
         d.secondLevelWavesOfSubLocation = w.secondLevelWavesOfSubLocation;
         d.bossAttackPassed = w.bossAttackPassed;
@@ -229,6 +233,8 @@ void BattleCheckpoint::restore(const CheckpointData& d) {
 
     if (waves) {
         AttackWaves& w = *waves;
+        w.endless = d.endless;
+        w.wavesBeyondTable = d.wavesBeyondTable;
         w.firstLevelWavesOfSubLocation = d.firstLevelWavesOfSubLocation;
         w.secondLevelWavesOfSubLocation = d.secondLevelWavesOfSubLocation;
         w.bossAttackPassed = d.bossAttackPassed;

@@ -56,6 +56,10 @@ struct CheckpointData {
     int subLocation = 0;
     Difficulty difficulty = Difficulty::Classic;
 
+    // An endless battle, and the waves it has started past its table.
+    bool endless = false;
+    int wavesBeyondTable = 0;
+
     // The wave scheduler, in the pause that follows a cleared wave.
     int firstLevelWavesOfSubLocation = 0;
     int secondLevelWavesOfSubLocation = 0;

@@ -35,6 +35,8 @@ constexpr long long kMaxPowerUps = 5 * 4;
 constexpr double kMaxPlayedSeconds = 86400.0;
 // The mega attack's charge step (the controller's bonusHitSliderMaxValueBase).
 constexpr int kChargeStep = 100;
+// Waves an endless battle may have gone past its table: far beyond what hit points allow.
+constexpr long long kMaxWavesBeyondTable = 100'000;
 
 uint32_t crc32(const std::string& bytes) {
     uint32_t crc = 0xFFFFFFFFu;
@@ -72,6 +74,7 @@ json point(Vec2 p) { return json::array({p.x, p.y}); }
 class Reader {
 public:
     std::string problem;
+    int version = kVersion;  // of the file being read
 
     bool fail(const std::string& what) {
         if (problem.empty()) problem = what;
@@ -154,11 +157,17 @@ struct Progress {
 std::optional<Progress> progressOf(const WaveTable& table, const CheckpointData& d) {
     const int keys = static_cast<int>(table.size());
     const int f = d.firstLevelWavesOfSubLocation;
-    if (keys == 0 || f < 0 || f >= keys || d.finalBossAttackPassed) return std::nullopt;
+    if (keys == 0 || f < 0 || f >= keys) return std::nullopt;
     int before = 0;
     for (int k = 0; k < f; ++k) before += static_cast<int>(table.at(k).size()) + 1;
     const int records = static_cast<int>(table.at(f).size());
     const int s = d.secondLevelWavesOfSubLocation;
+    if (d.finalBossAttackPassed) {
+        // Only an endless battle pauses after its final-boss wave; the table is then all behind it.
+        if (!d.endless || !d.bossAttackPassed || f != keys - 1 || s != records) return std::nullopt;
+        return Progress{before + records + 2, keys};
+    }
+    if (d.wavesBeyondTable != 0) return std::nullopt;
     if (!d.bossAttackPassed) {
         // Some regular wave of key f was cleared last.
         if (s < 1 || s > records) return std::nullopt;
@@ -182,6 +191,8 @@ json battleJson(const CheckpointData& d) {
     b["subLocation"] = d.subLocation;
     b["difficulty"] = Settings::difficultyName(d.difficulty);
 
+    b["endless"] = d.endless;
+    b["wavesBeyondTable"] = d.wavesBeyondTable;
     b["firstLevelWavesOfSubLocation"] = d.firstLevelWavesOfSubLocation;
     b["secondLevelWavesOfSubLocation"] = d.secondLevelWavesOfSubLocation;
     b["bossAttackPassed"] = d.bossAttackPassed;
@@ -262,6 +273,13 @@ bool readWhere(const json& b, Reader& r, CheckpointData& d) {
 bool isTypeOf(const CheckpointData& d, int type) {
     const std::array<int, 5> types = CommonData::heroTypesOf(d.subLocation);
     return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// Absent from a version 1 file: a battle of the table.
+bool readEndless(const json& b, Reader& r, CheckpointData& d) {
+    if (r.version < 2) return true;
+    return r.boolean(b, "endless", d.endless) &&
+           r.integer(b, "wavesBeyondTable", 0, d.endless ? kMaxWavesBeyondTable : 0, d.wavesBeyondTable);
 }
 
 bool readScheduler(const json& b, Reader& r, CheckpointData& d) {
@@ -516,8 +534,9 @@ bool readRandomState(const json& b, Reader& r, CheckpointData& d) {
 // Every section in the order the file holds them; the first that fails refuses the battle.
 std::optional<CheckpointData> battleFrom(const json& b, Reader& r) {
     CheckpointData d;
-    for (auto* read : {readWhere, readScheduler, readEconomy, readMegaAttack, readPlatformMaps, readCastleTiles,
-                       readHeroes, readFreeTiles, readFireTiles, readWalls, readRecord, readRandomState})
+    for (auto* read :
+         {readWhere, readEndless, readScheduler, readEconomy, readMegaAttack, readPlatformMaps, readCastleTiles,
+          readHeroes, readFreeTiles, readFireTiles, readWalls, readRecord, readRandomState})
         if (!read(b, r, d)) return std::nullopt;
     return d;
 }
@@ -566,9 +585,10 @@ Decoded decode(const std::string& text) {
             return out;
         }
         const json* version = r.member(file, "version");
-        if (!version || !version->is_number_integer() || *version != kVersion) {
+        if (!version || !version->is_number_integer() || *version < kOldestVersion || *version > kVersion) {
             out.problem = "of another version (" + (version ? version->dump() : std::string("none")) +
-                          ", this game reads " + std::to_string(kVersion) + ")";
+                          ", this game reads " + std::to_string(kOldestVersion) + " to " + std::to_string(kVersion) +
+                          ")";
             return out;
         }
         const json* checksum = r.member(file, "checksum");
@@ -581,6 +601,7 @@ Decoded decode(const std::string& text) {
             out.problem = "wrong checksum";
             return out;
         }
+        r.version = version->get<int>();
         out.data = battleFrom(*battle, r);
         if (!out.data) out.problem = r.problem.empty() ? "impossible values" : r.problem;
     } catch (const json::exception& e) {
@@ -645,7 +666,8 @@ int wavesOfSubLocation(int subLocation) { return wavesOfTable(CommonData::waveTa
 WaveOfBattle waveOf(const CheckpointData& data) {
     const int total = wavesOfSubLocation(data.subLocation);
     // totalWavesLeft counts the waves still to start; the next of them comes after the pause.
-    return {data.subLocation + 1, total - data.totalWavesLeft + 1, total};
+    const int wave = total - data.totalWavesLeft + 1 + data.wavesBeyondTable;
+    return {data.subLocation + 1, wave, data.endless ? 0 : total};
 }
 
 }  // namespace checkpoint

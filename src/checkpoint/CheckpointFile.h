@@ -12,7 +12,10 @@ namespace checkpoint {
 
 constexpr const char* kFileName = "Checkpoint.json";
 constexpr const char* kFormat = "orvel-battle-checkpoint";
-constexpr int kVersion = 1;
+// Version 2 adds whether the battle is endless and its waves past the table; a version 1 file
+// (written before endless battles) is still read, as a battle of the table.
+constexpr int kVersion = 2;
+constexpr int kOldestVersion = 1;
 // A battle's checkpoint is a few kilobytes; a file past this is refused unread.
 constexpr size_t kMaxBytes = 64 * 1024;
 
@@ -50,7 +53,8 @@ void discard();
 bool moveAside();
 
 // The wave a checkpoint's battle goes on with ("Village 2 — wave 7 of 22"): its village
-// (sub-location + 1), the number of the wave after the pause and the battle's number of waves.
+// (sub-location + 1), the number of the wave after the pause and the battle's number of waves
+// (0 for an endless battle).
 struct WaveOfBattle {
     int village = 0;
     int wave = 0;

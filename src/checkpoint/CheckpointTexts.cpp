@@ -16,7 +16,7 @@ std::string inLanguage(const std::string& english, const std::string& russian, c
 std::string continueBattle() { return inLanguage("Continue the battle", "Продолжить битву", "Continuar la batalla"); }
 
 std::string battleAt(int village, int wave, int of) {
-    const std::string v = std::to_string(village), w = std::to_string(wave), n = std::to_string(of);
+    const std::string v = std::to_string(village), w = std::to_string(wave), n = of > 0 ? std::to_string(of) : "\u221E";
     return inLanguage("Village " + v + " \u2014 wave " + w + " of " + n,
                       "Деревня " + v + " \u2014 волна " + w + " из " + n,
                       "Aldea " + v + " \u2014 oleada " + w + " de " + n);

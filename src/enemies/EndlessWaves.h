@@ -23,8 +23,8 @@ enum class Kind { Regular, MiniBoss, FinalBoss };
 
 struct Wave {
     Kind kind = Kind::Regular;
-    int hpRow = 0;       // row of the hit-point table its monsters and bosses take
-    WaveRecord record;   // Regular only: groups, then monsters of each level per group
+    int hpRow = 0;      // row of the hit-point table its monsters and bosses take
+    WaveRecord record;  // Regular only: groups, then monsters of each level per group
 };
 
 // The n-th wave past the table (1 for the first); an empty table gives a Regular wave with no record.
@@ -32,8 +32,7 @@ Wave waveBeyond(const WaveTable& table, int n);
 
 // Rows 0 to rows-1 of regular enemies' hit points [row][level] of a sub-location, as the battle
 // builds them (the printed rows first, Relaxed scaled), continued by the same recurrence.
-std::vector<std::vector<int>> hpRows(int location, int subLocation, Difficulty difficulty, int rows,
-                                     int baseHP = 17);
+std::vector<std::vector<int>> hpRows(int location, int subLocation, Difficulty difficulty, int rows, int baseHP = 17);
 
 // Grows the live battle's rows of its own sub-location to at least `rows`.
 void growRows(CommonData& cd, int rows);

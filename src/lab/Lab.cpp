@@ -298,6 +298,7 @@ nlohmann::json Session::state() const {
     addFlowState(*this, out);
     addPauseState(*this, out);
     addReportState(*this, out);
+    addRecordsState(*this, out);
     out["events"] = events();
     return out;
 }

@@ -135,5 +135,6 @@ void addEnemyState(const Session& session, nlohmann::json& out);
 void addFlowState(const Session& session, nlohmann::json& out);
 void addPauseState(const Session& session, nlohmann::json& out);
 void addReportState(const Session& session, nlohmann::json& out);
+void addRecordsState(const Session& session, nlohmann::json& out);
 
 }  // namespace lab

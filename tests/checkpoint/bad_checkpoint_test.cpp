@@ -57,7 +57,7 @@ std::vector<BadCase> badCases() {
         {"otherVersion",
          [] {
              json f = json::parse(realCheckpoint());
-             f["version"] = 2;
+             f["version"] = 3;
              return f.dump();
          },
          "another version"},

@@ -388,7 +388,7 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
             break;
         }
         if (o.stopAfterWave > 0 && waves && waves->wavePause && checkpoints && checkpoints->written() > 0 &&
-            totalWaves - waves->totalWavesLeft == o.stopAfterWave) {
+            totalWaves - waves->totalWavesLeft + waves->wavesBeyondTable == o.stopAfterWave) {
             outcome = "stopped";
             break;
         }

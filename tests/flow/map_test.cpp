@@ -1,5 +1,5 @@
 // The world map as a player finds it: the picture and the village points by progress, the next
-// village marked, "Update soon..." once all are won, the language selector, the village icons,
+// village marked, the Endless entry where "Update soon..." stood once all are won, the language selector, the village icons,
 // the tutorial button and the community-chat button. Real map scenes from real save files.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct ProgressCase {
     const char* picture;
     std::vector<bool> pointsShown;
     int marked;  // the point whose two marks are shown, -1 none
-    bool comingSoon;
+    bool allWon;
 };
 
 class MapByProgress : public ::testing::TestWithParam<ProgressCase> {};
@@ -37,10 +37,9 @@ TEST_P(MapByProgress, ShowsThePlayableVillagesAndMarksTheNextOne) {
         EXPECT_EQ(point->children()[0]->activeSelf(), marked) << "point " << i;
         EXPECT_EQ(point->children()[1]->activeSelf(), marked) << "point " << i;
     }
-    EXPECT_EQ(m.comingSoonTextObject->activeInHierarchy(), c.comingSoon);
-    if (c.comingSoon) {
-        EXPECT_EQ(m.comingSoonText->text, "Обновление скоро...");
-    }
+    ASSERT_NE(m.endlessEntry, nullptr);
+    EXPECT_EQ(m.endlessEntry->activeInHierarchy(), c.allWon);
+    EXPECT_FALSE(m.comingSoonTextObject->activeInHierarchy());
     EXPECT_EQ(m.mapNameText->text, "Деревни на границе королевства Орвел");
     EXPECT_EQ(m.languageDropdown->value(), 1);
     EXPECT_TRUE(m.gameCanvas->activeInHierarchy());

@@ -137,7 +137,7 @@ TEST(EndlessBattle, ACheckpointPastTheTableIsContinuedAfterAKillAndPlaysOnToItsS
     ASSERT_FALSE(CommonData::instance->enemyUnitsAll.empty());
     for (const EnemyUnit* e : CommonData::instance->enemyUnitsAll)
         EXPECT_EQ(e->HP, CommonData::instance->regularEnemyHPForAllLocations[0][sub][static_cast<size_t>(third.hpRow)]
-                             [static_cast<size_t>(e->_enemyLevel)]);
+                                                                            [static_cast<size_t>(e->_enemyLevel)]);
 
     // Played on to its end, its score is the waves beaten and the village's best.
     lab::BotPlayer bot(*s);

@@ -15,8 +15,7 @@ enum class SaveNotice { Unreadable, NotSaving, SaveFailed, NotLocked, Damaged, R
 class SaveNotices {
 public:
     static constexpr SaveNotice kAll[] = {SaveNotice::Unreadable, SaveNotice::NotSaving, SaveNotice::SaveFailed,
-                                          SaveNotice::NotLocked, SaveNotice::Damaged,
-                                          SaveNotice::RecordsRefused};
+                                          SaveNotice::NotLocked,  SaveNotice::Damaged,   SaveNotice::RecordsRefused};
 
     // True the first time this run; the live map shows it at once when it can.
     static bool raise(SaveNotice notice);

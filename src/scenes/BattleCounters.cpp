@@ -42,15 +42,17 @@ void buildCounters(BattleBuild& b) {
     hint->canvasScaler = b.canvas->getComponent<CanvasScaler>();
     hint->upperAlert = b.waves->attackPauseAlertButtonUp;
     Image* bubble =
-        uiImage(b.canvas, "MegaAttackHintBubble", "hint_bubble", kTopRight, {1, 1}, {-20, -212}, {620, 230});
+        uiImage(b.canvas, "MegaAttackHintBubble", "hint_bubble", kTopRight, {1, 1}, {-20, -212}, {620, 290});
     hint->bubble = bubble->gameObject();
     hint->bubbleRect = bubble->gameObject()->getComponent<UIRect>();
     hint->title = uiText(hint->bubble, "Title", "", 40, kTopLeft, {0, 1}, {36, -48}, {540, 52}, kInk);
     hint->title->bold = true;
     hint->title->outline = false;
     hint->title->align = TextLabel::Align::Left;
-    hint->body = uiText(hint->bubble, "Body", "", 30, kTopLeft, {0, 1}, {36, -100}, {550, 116}, kInk);
+    // Room for five lines: the longest languages need them.
+    hint->body = uiText(hint->bubble, "Body", "", 30, kTopLeft, {0, 1}, {36, -100}, {550, 176}, kInk);
     hint->body->outline = false;
+    hint->body->alignTop = true;
     hint->body->align = TextLabel::Align::Left;
     hint->bubble->setActive(false);
 }

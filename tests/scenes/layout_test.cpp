@@ -19,6 +19,7 @@
 #include "codex/Codex.h"
 #include "enemies/AttackWaves.h"
 #include "enemies/EnemyUnit.h"
+#include "feedback/Counters.h"
 #include "flow/FlowSession.h"
 #include "lab/Lab.h"
 #include "platform/Renderer.h"
@@ -47,6 +48,7 @@ struct Inset {
 };
 const std::map<std::string, Inset> kInsideOf = {
     {"message_panel", {96.0f / 900, 78.0f / 520, 804.0f / 900, 442.0f / 520}},
+    {"hint_bubble", {6.0f / 620, 8.0f / 230, 612.0f / 620, 196.0f / 230}},
 };
 const std::map<std::string, Inset> kKeepOut = {
     // The picture with a little air on its left.
@@ -191,6 +193,14 @@ const Panel kPanels[] = {
          return s;
      }},
     {"battle", [](const DataDir& d, int l) { return battle(d, l); }},
+    {"megaAttackBubble",
+     [](const DataDir& d, int l) {
+         auto s = battle(d, l);
+         for (const auto& root : s->scene()->roots())
+             if (auto* hint = root->getComponent<MegaAttackHint>()) hint->show();
+         s->run(1);
+         return s;
+     }},
     {"pausePanel",
      [](const DataDir& d, int l) {
          auto s = battle(d, l);

@@ -57,10 +57,10 @@ RecordsOnMap* buildRecordsOnMap(Scene& scene, MapController* mc) {
     Image* card = uiImage(dim->gameObject(), "endlessCard", "message_panel", kCenter, kCenter, {0, 60}, {940, 1180});
     card->raycastTarget = true;
     GameObject* c = card->gameObject();
-    view->chooserTitle = ink(c, "endlessTitle", 60, {0, -110}, {800, 80});
-    view->chooserHint = ink(c, "endlessHint", 38, {0, -196}, {800, 56}, kInkSoft);
+    view->chooserTitle = ink(c, "endlessTitle", 60, {0, -142}, {800, 80});
+    view->chooserHint = ink(c, "endlessHint", 38, {0, -226}, {800, 56}, kInkSoft);
     for (int v = 0; v < records::kVillages; ++v) {
-        const float y = -280.0f - 230.0f * static_cast<float>(v);
+        const float y = -300.0f - 225.0f * static_cast<float>(v);
         Button* b = uiButton(c, "endlessVillage" + std::to_string(v), "button_wide", kTop, {0.5f, 1.0f}, {0, y},
                              {620, 150}, [view, v] { view->playEndless(v); });
         uiImage(b->gameObject(), "Icon", "icon_endless", kLeft, {0.0f, 0.5f}, {30, 6}, {100, 100});
@@ -70,7 +70,7 @@ RecordsOnMap* buildRecordsOnMap(Scene& scene, MapController* mc) {
         view->villageBests[static_cast<size_t>(v)] =
             ink(c, "endlessBest" + std::to_string(v), 34, {0, y - 152}, {700, 50}, kInkSoft);
     }
-    Button* close = uiButton(c, "endlessClose", "button_wide_red", kBottom, {0.5f, 0.0f}, {0, 90}, {340, 110},
+    Button* close = uiButton(c, "endlessClose", "button_wide_red", kBottom, {0.5f, 0.0f}, {0, 120}, {340, 110},
                              [view] { view->closeChooser(); });
     view->closeLabel = uiText(close->gameObject(), "Label", "", 40, kCenter, kCenter, {0, 4}, {300, 80}, kTitle);
     view->closeLabel->bold = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/GameParams.h"
+#include "battle/Relaxed.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -120,7 +121,7 @@ void CommonData::onCreated() {
     default: energyOnStart = 3000; break;
     }
     if (GameParams::isTutor) energyOnStart = 5000;
-    energyToNextUnitAddStep = kEnergyToNextUnitAddStep;
+    energyToNextUnitAddStep = costStepOf(difficulty, subLocation);
     energyToPowerUpBase = kEnergyToPowerUpBase;
     energyToPowerUpMax = kEnergyToPowerUpMax;
     shotImpulse = 50.0f;
@@ -241,10 +242,15 @@ void CommonData::scaleRegularEnemyHPForRelaxed() {
     auto& a = regularEnemyHPForAllLocations;
     for (auto& location : a)
         for (size_t s = 0; s < location.size(); ++s) {
-            const float factor = s == 0 ? 0.8f : 0.55f;
+            const float factor = relaxedRules(static_cast<int>(s)).enemyHealth;
             for (auto& row : location[s])
                 for (int& hp : row) hp = std::max(1, static_cast<int>(factor * static_cast<float>(hp)));
         }
+}
+
+int CommonData::regularEnemyEnergyOf(int wave, Difficulty difficulty, int subLocation) const {
+    const int mana = energyFromEnemyBase + wave * energyFromRegularEnemyIncreaser;
+    return difficulty == Difficulty::Relaxed ? mana * relaxedRules(subLocation).monsterMana : mana;
 }
 
 void CommonData::populateSpeedOfEnemyUnits() {
@@ -260,8 +266,7 @@ int CommonData::energyOfRow(int row) const {
 }
 
 void CommonData::populateEnergyFromEnemyUnits() {
-    regularEnemyEnergy[0] = energyFromEnemyBase;
-    for (int w = 1; w < 7; ++w) regularEnemyEnergy[w] = regularEnemyEnergy[w - 1] + energyFromRegularEnemyIncreaser;
+    for (int w = 0; w < 7; ++w) regularEnemyEnergy[w] = regularEnemyEnergyOf(w, difficulty, subLocation);
 }
 
 void CommonData::populatePlayerUnitIndexes() {
@@ -352,4 +357,12 @@ std::string CommonData::getMergeText() const {
 std::string CommonData::getTutorFinishTextText() const {
     return inLanguage("You are ready! Save the Kingdom!", "Вы готовы! Спасите Королевство!",
                       "Estás listo! Salvar el Reino!");
+}
+
+const RelaxedVillage& relaxedRules(int subLocation) {
+    return kRelaxedTable[static_cast<size_t>(std::clamp(subLocation, 0, static_cast<int>(kRelaxedTable.size()) - 1))];
+}
+
+int CommonData::costStepOf(Difficulty difficulty, int subLocation) {
+    return difficulty == Difficulty::Relaxed ? relaxedRules(subLocation).costStep : kEnergyToNextUnitAddStep;
 }

@@ -120,10 +120,14 @@ public:
     void populateEnemyLevelSpeedIndexes();
     void populateRegularEnemyHPBase();
     void populateAllLocationsRegularEnemyHP();
-    // Relaxed: every entry x 0.8 in sub-location 0 and x 0.55 in the others, truncated, at least 1.
+    // Relaxed: every entry times its village's health factor (battle/Relaxed.h), truncated, at least 1.
     void scaleRegularEnemyHPForRelaxed();
     void populateSpeedOfEnemyUnits();
     void populateEnergyFromEnemyUnits();
+    // The mana of a regular monster of a wave (0-6) under a difficulty in a village.
+    int regularEnemyEnergyOf(int wave, Difficulty difficulty, int subLocation) const;
+    // What a summon and a castle tile first cost and grow by.
+    static int costStepOf(Difficulty difficulty, int subLocation);
     void populatePlayerUnitIndexes();
     void populatePlayerUnitSuperHitIndexes();
 

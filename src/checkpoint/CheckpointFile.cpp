@@ -316,7 +316,7 @@ bool readScheduler(const json& b, Reader& r, CheckpointData& d) {
 }
 
 bool readEconomy(const json& b, Reader& r, CheckpointData& d) {
-    constexpr int step = CommonData::kEnergyToNextUnitAddStep;
+    const int step = CommonData::costStepOf(d.difficulty, d.subLocation);
     if (!r.integer(b, "energy", 0, kMaxEnergy, d.energy) ||
         !r.integer(b, "energyToNextUnitAdd", step, static_cast<long long>(step) * kMaxPurchases,
                    d.energyToNextUnitAdd) ||

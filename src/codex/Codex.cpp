@@ -128,7 +128,7 @@ void Codex::showHero(int t) {
 void Codex::showMonsters(int sub) {
     const codex::Data& d = *_data;
     set(monsters.village, reportText::villageName(sub));
-    set(monsters.note, Settings::values.difficulty == Difficulty::Relaxed ? codexText::relaxedNote() : "");
+    set(monsters.note, Settings::values.difficulty == Difficulty::Relaxed ? codexText::relaxedNote(sub) : "");
     for (int level = 0; level < 4; ++level) {
         const size_t l = static_cast<size_t>(level);
         if (monsters.pictures[l])
@@ -149,7 +149,7 @@ void Codex::showMonsters(int sub) {
         showIf(monsters.waveNumbers[r] ? monsters.waveNumbers[r]->gameObject() : nullptr, row);
         showIf(monsters.mana[r] ? monsters.mana[r]->gameObject() : nullptr, row);
         set(monsters.waveNumbers[r], std::to_string(w + 1));
-        set(monsters.mana[r], row ? std::to_string(d.regularMana(w)) : "");
+        set(monsters.mana[r], row ? std::to_string(d.regularMana(sub, w)) : "");
         for (int level = 0; level < 4; ++level) {
             TextLabel* cell = monsters.hp[r][static_cast<size_t>(level)];
             showIf(cell ? cell->gameObject() : nullptr, row);
@@ -161,7 +161,7 @@ void Codex::showMonsters(int sub) {
 void Codex::showBosses(int sub) {
     const codex::Data& d = *_data;
     set(bosses.village, reportText::villageName(sub));
-    set(bosses.note, Settings::values.difficulty == Difficulty::Relaxed ? codexText::relaxedNote() : "");
+    set(bosses.note, Settings::values.difficulty == Difficulty::Relaxed ? codexText::relaxedNote(sub) : "");
     const std::vector<codex::BossLine> lines = d.bosses(sub);
     for (int i = 0; i < kBossRows; ++i) {
         BossRow& row = bosses.rows[static_cast<size_t>(i)];

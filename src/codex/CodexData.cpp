@@ -69,7 +69,7 @@ int Data::waves(int sub) const {
 }
 
 int Data::regularHP(int sub, int wave, int level) const { return preview::regularHP(*_cd, 0, sub, wave, level); }
-int Data::regularMana(int wave) const { return _cd->regularEnemyEnergy[static_cast<size_t>(wave)]; }
+int Data::regularMana(int sub, int wave) const { return _cd->regularEnemyEnergyOf(wave, _cd->difficulty, sub); }
 float Data::speedPerSecond(int level) const {
     // A distance per physics step.
     return _cd->regularEnemySpeed[static_cast<size_t>(level)] / Time::fixedDeltaTime;
@@ -84,7 +84,7 @@ std::vector<BossLine> Data::bosses(int sub) const {
         b.sprite = "10" + std::to_string(w) + "0" + std::to_string(sub);
         b.wave = w;
         b.hp = preview::bossHP(*_cd, 0, sub, w, _cd->HPMultiplierForMiniBoss);
-        b.mana = _cd->regularEnemyEnergy[static_cast<size_t>(w)] * _cd->energyMultiplierForMiniBoss;
+        b.mana = regularMana(sub, w) * _cd->energyMultiplierForMiniBoss;
         b.attacks = attacksOf(minis[static_cast<size_t>(w)]);
         out.push_back(b);
     }
@@ -94,7 +94,7 @@ std::vector<BossLine> Data::bosses(int sub) const {
         b.final = true;
         b.wave = n - 1;
         b.hp = preview::bossHP(*_cd, 0, sub, n - 1, _cd->HPMultiplierForBigBoss);
-        b.mana = _cd->regularEnemyEnergy[static_cast<size_t>(n - 1)] * _cd->energyMultiplierForBigBoss;
+        b.mana = regularMana(sub, n - 1) * _cd->energyMultiplierForBigBoss;
         b.attacks = attacksOf(finalBossTemplate(sub));
         out.push_back(b);
     }

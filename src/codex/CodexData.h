@@ -44,7 +44,7 @@ public:
     // First-level waves of a village's table.
     int waves(int subLocation) const;
     int regularHP(int subLocation, int wave, int level) const;
-    int regularMana(int wave) const;
+    int regularMana(int sub, int wave) const;
     float speedPerSecond(int level) const;  // world units a second
     std::vector<BossLine> bosses(int subLocation) const;
 

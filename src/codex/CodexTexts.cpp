@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "battle/Relaxed.h"
 #include "flow/Language.h"
 #include "heroes/HeroBase.h"
 
@@ -228,9 +229,13 @@ std::string miniBoss() {
     return inLanguage("Mini-boss of wave {n}", "Мини-босс волны {n}", "Minijefe de la oleada {n}");
 }
 std::string finalBoss() { return inLanguage("Final boss", "Главный босс", "Jefe final"); }
-std::string relaxedNote() {
-    return inLanguage("Relaxed: monsters have less health", "Спокойная: у монстров меньше здоровья",
-                      "Relajada: los monstruos tienen menos salud");
+std::string relaxedNote(int sub) {
+    const RelaxedVillage& r = relaxedRules(sub);
+    return fill(
+        inLanguage("Relaxed: health \u00d7 {h}, mana \u00d7 {m}, prices +{s}",
+                   "Спокойная: здоровье \u00d7 {h}, мана \u00d7 {m}, цены +{s}",
+                   "Relajada: salud \u00d7 {h}, maná \u00d7 {m}, precios +{s}"),
+        {{"h", decimal(r.enemyHealth)}, {"m", std::to_string(r.monsterMana)}, {"s", std::to_string(r.costStep)}});
 }
 
 std::string fill(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
@@ -272,8 +277,9 @@ std::vector<std::pair<std::string, std::string>> all() {
         {"superHit", superHit},   {"harmTable", harmTable},     {"speedTable", speedTable}, {"aimTable", aimTable},
         {"noAim", noAim},         {"mergeLevel", mergeLevel},   {"powerUps", powerUps},     {"wave", wave},
         {"mana", mana},           {"hitPoints", hitPoints},     {"speed", speed},           {"miniBoss", miniBoss},
-        {"finalBoss", finalBoss}, {"relaxedNote", relaxedNote}};
+        {"finalBoss", finalBoss}};
     for (const auto& [name, getter] : plain) out.emplace_back(name, getter());
+    for (int sub = 0; sub < 3; ++sub) out.emplace_back("relaxedNote(" + std::to_string(sub) + ")", relaxedNote(sub));
     return out;
 }
 }  // namespace codexText

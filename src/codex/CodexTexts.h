@@ -40,7 +40,8 @@ std::string hitPoints();
 std::string speed();     // units a second
 std::string miniBoss();  // "Mini-boss of wave {n}"
 std::string finalBoss();
-std::string relaxedNote();
+// The Relaxed values of a village, from battle/Relaxed.h.
+std::string relaxedNote(int sub);
 
 // Replaces every "{key}" by its value.
 std::string fill(std::string text, const std::vector<std::pair<std::string, std::string>>& values);

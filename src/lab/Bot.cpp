@@ -17,6 +17,7 @@
 #include "enemies/AttackWaves.h"
 #include "enemies/EnemyUnit.h"
 #include "heroes/PlayerUnit.h"
+#include "lab/BeginnerBot.h"
 #include "lab/Lab.h"
 #include "platform/Graphics.h"
 #include "platform/UI.h"
@@ -135,11 +136,16 @@ struct Tally {
 
 class Bot {
 public:
-    Bot(Session& s, std::string kind) : _s(s), _kind(std::move(kind)) {}
+    Bot(Session& s, std::string kind) : _s(s), _kind(std::move(kind)), _beginner(s) {}
 
     // One decision every few frames, each through a tap or a drag. Purchases are weighed by the
     // firepower they add per unit of energy; the best one is bought as soon as it is affordable.
     void act() {
+        if (_kind == "beginner") {
+            _beginner.act();
+            merges = _beginner.merges;
+            return;
+        }
         if (_kind == "idle" || _s.frame() < _busyUntil) return;
         CommonData* cd = CommonData::instance;
         GameController* gc = GameController::instance;
@@ -295,6 +301,7 @@ private:
     std::string _kind;
     int _busyUntil = 0;
     std::map<int, float> _base;
+    BeginnerBot _beginner;
 };
 
 }  // namespace
@@ -479,6 +486,7 @@ int runPlay(const PlayOptions& options, std::ostream& out) {
     nlohmann::json all;
     int won = 0;
     std::vector<int> waves;
+    std::vector<double> minutes;
     for (int i = 0; i < options.seeds; ++i) {
         PlayOptions one = options;
         if (i + 1 < options.seeds) one.screenshot.clear();  // the last battle's frame
@@ -486,9 +494,11 @@ int runPlay(const PlayOptions& options, std::ostream& out) {
         r.erase("events");
         won += r["outcome"] == "won";
         waves.push_back(r["wavesReached"].get<int>());
+        minutes.push_back(r["gameSeconds"].get<double>() / 60.0);
         all["battles"].push_back(r);
     }
     std::sort(waves.begin(), waves.end());
+    std::sort(minutes.begin(), minutes.end());
     const size_t n = waves.size();
     all["sub"] = options.sub;
     all["difficulty"] = options.difficulty;
@@ -497,6 +507,8 @@ int runPlay(const PlayOptions& options, std::ostream& out) {
     all["winRate"] = static_cast<double>(won) / options.seeds;
     all["medianWavesReached"] = n % 2 ? waves[n / 2] : (waves[n / 2 - 1] + waves[n / 2]) / 2.0;
     all["wavesTotal"] = all["battles"][0]["wavesTotal"];
+    all["bot"] = options.bot;
+    all["medianBattleMinutes"] = n % 2 ? minutes[n / 2] : (minutes[n / 2 - 1] + minutes[n / 2]) / 2.0;
     out << all.dump(2) << "\n";
     return screenshotResult(options, all["battles"].back());
 }

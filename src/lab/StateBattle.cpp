@@ -85,6 +85,7 @@ nlohmann::json tables(const Session& session) {
     t["regularEnemyHPForAllLocations"] = cd->regularEnemyHPForAllLocations;
     t["regularEnemySpeed"] = cd->regularEnemySpeed;
     t["regularEnemyEnergy"] = cd->regularEnemyEnergy;
+    t["energyToNextUnitAddStep"] = cd->energyToNextUnitAddStep;
     t["playerUnitTypesOnScene"] = cd->playerUnitTypesOnScene;
     auto waves = [](const WaveTable& w) {
         nlohmann::json j = nlohmann::json::object();

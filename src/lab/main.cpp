@@ -183,7 +183,8 @@ CLI::App* addPlayCommand(CLI::App& cli, lab::PlayOptions& play) {
     playCmd->add_option("--seed", play.seed, "seed")->check(lab::args::seed());
     playCmd->add_option("--seeds", play.seeds, "play this many seeds from --seed on and report the win rate")
         ->check(lab::args::whole(1, kMaxFrame));
-    playCmd->add_option("--bot", play.bot, "bot: greedy (default) or idle")->check(CLI::IsMember({"greedy", "idle"}));
+    playCmd->add_option("--bot", play.bot, "bot: greedy (an expert, the default), beginner (a new player) or idle")
+        ->check(CLI::IsMember({"greedy", "beginner", "idle"}));
     playCmd->add_option("--difficulty", play.difficulty, "difficulty: classic (default) or relaxed")
         ->check(CLI::IsMember({"classic", "relaxed"}));
     playCmd->add_option("--extra-energy", play.extraEnergy, "energy added to the battle once it has started")

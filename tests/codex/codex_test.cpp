@@ -177,6 +177,11 @@ TEST_P(VillagePages, ShowTheHitPointsManaAndSpeedABattleGivesItsEnemies) {
             EXPECT_EQ(codex.monsters.mana[r]->text, std::to_string(v.mana[r]));
         }
         for (size_t l = 0; l < 4; ++l) EXPECT_EQ(codex.monsters.speeds[l]->text, v.speeds[l]);
+        // Relaxed's row of the village, as battle/Relaxed.h holds it.
+        const char* relaxedNotes[] = {"Relaxed: health \u00d7 0.6, mana \u00d7 2, prices +5",
+                                      "Relaxed: health \u00d7 0.4, mana \u00d7 2, prices +5",
+                                      "Relaxed: health \u00d7 0.4, mana \u00d7 2, prices +4"};
+        EXPECT_EQ(codex.monsters.note->text, difficulty == "relaxed" ? relaxedNotes[sub] : "");
     }
     ASSERT_TRUE(s->press("codexTabBosses"));
     for (int sub = 0; sub < 3; ++sub, s->press("codexNext")) {

@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "battle/CommonData.h"
 #include "lab/Bot.h"
+#include "lab/Lab.h"
 
 namespace {
 
@@ -40,6 +42,36 @@ TEST(Play, OnRelaxedTheBotWinsTheThirdVillageAndItsFinalBosses) {
     EXPECT_EQ(r["wavesReached"], 22);
     const auto events = r["events"].get<std::vector<std::string>>();
     EXPECT_EQ(std::count(events.begin(), events.end(), "second_SubLocation_Win"), 1);
+}
+
+// The beginner buys at most once every 1.5 s and the same seed plays the same battle; on Relaxed
+// it wins the first village.
+TEST(Play, TheBeginnerKeepsItsPaceIsRepeatableAndWinsTheFirstVillageOnRelaxed) {
+    lab::PlayOptions o;
+    o.bot = "beginner";
+    o.difficulty = "relaxed";
+    int lastEnergy = -1, lastPurchase = -1000, closest = 1 << 30, purchases = 0;
+    o.afterFrame = [&](lab::Session& s) {
+        const int e = CommonData::instance->energy;
+        if (lastEnergy >= 0 && e < lastEnergy) {
+            closest = std::min(closest, s.frame() - lastPurchase);
+            lastPurchase = s.frame();
+            ++purchases;
+        }
+        lastEnergy = e;
+    };
+    std::ostringstream first, second;
+    ASSERT_EQ(lab::runPlay(o, first), 0);
+    const nlohmann::json r = nlohmann::json::parse(first.str());
+    EXPECT_EQ(r["outcome"], "won") << r.dump(2);
+    EXPECT_EQ(r["bot"], "beginner");
+    EXPECT_GT(purchases, 20);
+    EXPECT_GE(closest, 90) << "two purchases closer than 1.5 s";
+    o.afterFrame = nullptr;
+    ASSERT_EQ(lab::runPlay(o, second), 0);
+    const nlohmann::json again = nlohmann::json::parse(second.str());
+    EXPECT_EQ(again["gameSeconds"], r["gameSeconds"]);
+    EXPECT_EQ(again["record"], r["record"]);
 }
 
 }  // namespace

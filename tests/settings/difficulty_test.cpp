@@ -1,5 +1,6 @@
 // The two difficulties: Relaxed scales the regular enemies' hit-point table once (and the bosses
-// built from its rows follow) while every other table stays; the choice is asked once on the map,
+// built from its rows follow), multiplies their mana and lowers the price step, while every other
+// table stays; the choice is asked once on the map,
 // kept in Settings.art across program runs, and a bad settings file means Classic without
 // touching the two save files.
 #include <gtest/gtest.h>
@@ -34,15 +35,18 @@ nlohmann::json tablesOf(int sub, const std::string& difficulty, bool tutor = fal
     return t;
 }
 
+// Relaxed's values as the codex prints them.
 struct Scaling {
     int sub;
     float factor;
+    int mana;
+    int step;
 };
 
 class RelaxedTable : public ::testing::TestWithParam<Scaling> {};
 
 TEST_P(RelaxedTable, ScalesEveryRegularEnemyOnceAndLeavesEveryOtherTable) {
-    const auto [sub, factor] = GetParam();
+    const auto [sub, factor, mana, step] = GetParam();
     nlohmann::json classic = tablesOf(sub, "classic");
     nlohmann::json relaxed = tablesOf(sub, "relaxed");
     EXPECT_EQ(classic["difficultyOfBattle"], "classic");
@@ -55,7 +59,12 @@ TEST_P(RelaxedTable, ScalesEveryRegularEnemyOnceAndLeavesEveryOtherTable) {
             const int expected = std::max(1, static_cast<int>(factor * c[w][k].get<float>()));
             EXPECT_EQ(r[w][k].get<int>(), expected) << "wave " << w << " level " << k;
         }
-    for (const char* key : {"regularEnemyHPForAllLocations", "difficultyOfBattle"}) {
+    for (int w = 0; w < 7; ++w)
+        EXPECT_EQ(relaxed["regularEnemyEnergy"][w].get<int>(), mana * classic["regularEnemyEnergy"][w].get<int>());
+    EXPECT_EQ(classic["energyToNextUnitAddStep"], 11);
+    EXPECT_EQ(relaxed["energyToNextUnitAddStep"], step);
+    for (const char* key :
+         {"regularEnemyHPForAllLocations", "difficultyOfBattle", "regularEnemyEnergy", "energyToNextUnitAddStep"}) {
         classic.erase(key);
         relaxed.erase(key);
     }
@@ -63,21 +72,21 @@ TEST_P(RelaxedTable, ScalesEveryRegularEnemyOnceAndLeavesEveryOtherTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Villages, RelaxedTable,
-                         ::testing::Values(Scaling{0, 0.8f}, Scaling{1, 0.55f}, Scaling{2, 0.55f}));
+                         ::testing::Values(Scaling{0, 0.6f, 2, 5}, Scaling{1, 0.4f, 2, 5}, Scaling{2, 0.4f, 2, 4}));
 
 TEST(RelaxedTable, PrintedValuesScaledAndTheSmallestEntryStaysAtOne) {
     nlohmann::json t = tablesOf(1, "relaxed");
-    EXPECT_EQ(t["regularEnemyHPForAllLocations"][0][0][0][0], 13);    // 17 x 0.8
-    EXPECT_EQ(t["regularEnemyHPForAllLocations"][0][1][6][3], 1907);  // 3468 x 0.55
-    EXPECT_EQ(t["regularEnemyHPForAllLocations"][0][2][6][3], 2117);  // 3850 x 0.55
+    EXPECT_EQ(t["regularEnemyHPForAllLocations"][0][0][0][0], 10);    // 17 x 0.6
+    EXPECT_EQ(t["regularEnemyHPForAllLocations"][0][1][6][3], 1387);  // 3468 x 0.4
+    EXPECT_EQ(t["regularEnemyHPForAllLocations"][0][2][6][3], 1540);  // 3850 x 0.4
 
     CommonData data;
     data.regularEnemyHPForAllLocations.assign(1,
                                               std::vector<std::vector<std::vector<int>>>(
                                                   2, std::vector<std::vector<int>>(1, std::vector<int>{1, 2, 3, 100})));
     data.scaleRegularEnemyHPForRelaxed();
-    EXPECT_EQ(data.regularEnemyHPForAllLocations[0][0][0], (std::vector<int>{1, 1, 2, 80}));
-    EXPECT_EQ(data.regularEnemyHPForAllLocations[0][1][0], (std::vector<int>{1, 1, 1, 55}));
+    EXPECT_EQ(data.regularEnemyHPForAllLocations[0][0][0], (std::vector<int>{1, 1, 1, 60}));
+    EXPECT_EQ(data.regularEnemyHPForAllLocations[0][1][0], (std::vector<int>{1, 1, 1, 40}));
 }
 
 TEST(RelaxedTable, TheTutorialKeepsThePrintedValues) {
@@ -93,8 +102,8 @@ protected:
 };
 
 TEST_F(RelaxedBosses, TakeTheirHitPointsFromTheScaledRows) {
-    // Village 2, wave row 1: 68 168 315 526 scaled by 0.55 give 37 92 173 289.
-    ASSERT_EQ(data().regularEnemyHPForAllLocations[0][1][1], (std::vector<int>{37, 92, 173, 289}));
+    // Village 2, wave row 1: 68 168 315 526 scaled by 0.4 give 27 67 126 210.
+    ASSERT_EQ(data().regularEnemyHPForAllLocations[0][1][1], (std::vector<int>{27, 67, 126, 210}));
     auto spawn = [&](GameObject* templ, int level) {
         GameObject* o = scene().instantiate(*templ);
         o->setActive(false);
@@ -102,8 +111,8 @@ TEST_F(RelaxedBosses, TakeTheirHitPointsFromTheScaledRows) {
         aw()->commonEnemyUnitSettings(e, level, 1, 0);
         return e->HP;
     };
-    EXPECT_EQ(spawn(EnemyPull::current->Location01MiniBoss[0], 10), 591 * 10 / 4);
-    EXPECT_EQ(spawn(EnemyPull::current->FinalBoss01, 100), 591 * 20 / 4);
+    EXPECT_EQ(spawn(EnemyPull::current->Location01MiniBoss[0], 10), 430 * 10 / 4);
+    EXPECT_EQ(spawn(EnemyPull::current->FinalBoss01, 100), 430 * 20 / 4);
 }
 
 TEST(FinalBossesOfTheThirdVillage, FireThreeShotsEveryEightSecondsAndKeepTheirWalls) {
@@ -148,7 +157,7 @@ TEST(DifficultyChoice, IsAskedOnceOnTheMapAndSurvivesARestartOfTheProgram) {
     ASSERT_TRUE(flowtest::runUntilScene(*s, scenes::kBattle));
     s->run(2);
     EXPECT_EQ(s->state()["difficulty"], "relaxed");
-    EXPECT_EQ(CommonData::instance->regularEnemyHPForAllLocations[0][1][6][3], 1907);
+    EXPECT_EQ(CommonData::instance->regularEnemyHPForAllLocations[0][1][6][3], 1387);  // 3468 x 0.4
 }
 
 TEST(DifficultyChoice, TheStoryRunsFirstAndTheQuestionWaitsForTheMap) {

@@ -323,7 +323,10 @@ bool readEconomy(const json& b, Reader& r, CheckpointData& d) {
         !r.integer(b, "energyToNextCastleTileAdd", step, static_cast<long long>(step) * kMaxPurchases,
                    d.energyToNextCastleTileAdd))
         return false;
-    if (d.energyToNextUnitAdd % step != 0 || d.energyToNextCastleTileAdd % step != 0)
+    // Relaxed's step is ours to retune: a battle saved under an earlier table holds costs of its
+    // step and grows them by the new one, so only Classic's costs are whole steps.
+    if (d.difficulty == Difficulty::Classic &&
+        (d.energyToNextUnitAdd % step != 0 || d.energyToNextCastleTileAdd % step != 0))
         return r.fail("a cost is not a multiple of the summon step");
     const json* levels = r.array(b, "playerUnitTypesOnScenePowerUpLevel", 5);
     const json* costs = r.array(b, "energyToNextPowerUpList", 5);

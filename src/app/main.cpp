@@ -12,6 +12,7 @@
 #include "flow/SaveNotices.h"
 #include "platform/App.h"
 #include "platform/Files.h"
+#include "replay/Recorder.h"
 #include "scenes/Scenes.h"
 #include "settings/Settings.h"
 
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     app.beforeQuit = [&app] { Settings::values.window = app.windowPlacement(); };
+    // Every battle is recorded, so it can be watched again.
+    static replay::Recorder recorder;
+    app.frameTap = &recorder;
     scenes::registerAll(app.scenes());
     app.scenes().loadScene(scenes::kMap);
     app.scenes().applyPendingLoad();

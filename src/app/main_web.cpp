@@ -11,6 +11,7 @@
 #include "platform/Graphics.h"
 #include "platform/UI.h"
 #include "platform/web/Page.h"
+#include "replay/Recorder.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -63,6 +64,9 @@ int main() {
         std::fprintf(stderr, "orvel: the page has no canvas to draw on: %s\n", app.windowError().c_str());
         return 1;
     }
+    // Every battle is recorded, so it can be watched again.
+    static replay::Recorder recorder;
+    app.frameTap = &recorder;
     scenes::registerAll(app.scenes());
     app.scenes().loadScene(scenes::kMap);
     app.scenes().applyPendingLoad();

@@ -19,6 +19,7 @@
 #include "heroes/PlayerUnit.h"
 #include "lab/BeginnerBot.h"
 #include "lab/Lab.h"
+#include "replay/Recorder.h"
 #include "platform/Graphics.h"
 #include "platform/UI.h"
 #include "report/BattleRecord.h"
@@ -427,6 +428,7 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     for (const auto* fire : CommonData::instance->fireTiles) r["fireTilesHP"].push_back(fire->HP);
     if (const nlohmann::json state = session.state(); state.contains("record")) r["record"] = state["record"];
     r["events"] = session.events();
+    if (replay::Recorder* rec = session.recorder(); rec && !rec->lastSaved().empty()) r["replay"] = rec->lastSaved();
     if (!o.screenshot.empty()) {
         // The report comes up a moment after the end message; a battle cut off has none.
         if (outcome != "timeout") session.run(static_cast<int>((BattleReport::kDelay + 0.6f) * kFramesPerSecond));

@@ -22,6 +22,7 @@
 #include "platform/Runtime.h"
 #include "platform/UI.h"
 #include "feedback/Counters.h"
+#include "replay/Recorder.h"
 #include "report/BattleReport.h"
 #include "scenes/Scenes.h"
 #include "settings/Settings.h"
@@ -61,6 +62,13 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
     _ownApp = std::make_unique<App>(a);
     _app = _ownApp.get();
     _app->inputFeeder = [this] { feedInput(); };
+    if (options.frameTap) {
+        _app->frameTap = options.frameTap;
+    } else {
+        _recorder = std::make_unique<replay::Recorder>();
+        if (options.clock > 0) _recorder->clock = [t = options.clock] { return t; };
+        _app->frameTap = _recorder.get();
+    }
     browser::setHandler([](const std::string&) { return true; });
 
     GameParams::resetForNewRun();
@@ -93,7 +101,13 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
     scenes::registerAll(_app->scenes());
     BattleCheckpoint::pending.reset();  // a previous session's Continue is gone
     int first = sceneIndex(options.scene);
-    if (options.continueBattle) {
+    if (!options.checkpointText.empty()) {
+        const checkpoint::Decoded saved = checkpoint::decode(options.checkpointText);
+        if (saved.data) {
+            BattleCheckpoint::beginContinue(*saved.data);
+            first = scenes::kBattle;
+        }
+    } else if (options.continueBattle) {
         const checkpoint::ReadResult saved = checkpoint::read();
         if (saved.status == checkpoint::Status::Loaded) {
             BattleCheckpoint::beginContinue(saved.data);
@@ -121,6 +135,7 @@ Session::Session(App& running) : _app(&running), _dataDir(files::persistentDataP
 Session::~Session() {
     if (!_ownApp) return;
     _ownApp.reset();
+    _recorder.reset();
     browser::setHandler(nullptr);
     if (_ownDataDir) {
         std::error_code ec;
@@ -149,8 +164,12 @@ void Session::giveExtraEnergy() {
     if (!gc || gc->scene() != now) _energyScene = nullptr;
     if (!now || now == _energyScene || !gc || !CommonData::instance || gc->scene() != now || !gc->isStarted()) return;
     _energyScene = now;
-    CommonData::instance->energy += _extraEnergy;
-    gc->incrementEnergy(0);  // labels and buttons; no charge for the mega attack
+    auto give = [this, gc] {
+        CommonData::instance->energy += _extraEnergy;
+        gc->incrementEnergy(0);  // labels and buttons; no charge for the mega attack
+    };
+    if (_recorder) _recorder->noteOutside({0, replay::EventKind::ExtraEnergy, _extraEnergy, {}}, give);
+    else give();
 }
 
 void Session::feedInput() {
@@ -276,7 +295,10 @@ bool Session::press(const std::string& name) {
         const Vec2 at = ui::canvasToScreen(rect->rect().center(), ui::scalerOf(b->gameObject()));
         if (ui::pick(*s, at) != b->gameObject()) return false;
     }
-    return b->press();
+    bool pressed = false;
+    if (_recorder) _recorder->noteOutside({0, replay::EventKind::Press, 0, name}, [&] { pressed = b->press(); });
+    else pressed = b->press();
+    return pressed;
 }
 
 std::vector<std::string> Session::events() const {
@@ -299,6 +321,7 @@ nlohmann::json Session::state() const {
     addPauseState(*this, out);
     addReportState(*this, out);
     addRecordsState(*this, out);
+    addReplayState(*this, out);
     out["events"] = events();
     return out;
 }

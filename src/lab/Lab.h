@@ -17,6 +17,10 @@
 #include "platform/Math.h"
 
 class Button;
+class FrameTap;
+namespace replay {
+class Recorder;
+}
 
 namespace lab {
 
@@ -54,6 +58,13 @@ struct Options {
     bool continueBattle = false;
     // The battle is endless (as the map's Endless entry starts it).
     bool endless = false;
+    // The checkpoint file's text to continue from instead of the data folder's (a replay's).
+    std::string checkpointText;
+    // Drives the app's frames instead of the session's own recorder (a replay's player).
+    FrameTap* frameTap = nullptr;
+    // The recorder's clock (seconds since 1970) and the daily battle's date; 0 / empty: the
+    // real clock, no daily battle.
+    int64_t clock = 0;
 };
 
 class Session {
@@ -90,6 +101,9 @@ public:
     Button* findButton(const std::string& name) const;
     std::vector<std::string> buttonNames() const;
 
+    // The session's recorder (null when a replay drives the frames or when observing).
+    replay::Recorder* recorder() { return _recorder.get(); }
+
     int extraEnergy() const { return _extraEnergy; }
     void setExtraEnergy(int energy) { _extraEnergy = energy; }
 
@@ -106,7 +120,8 @@ private:
     void feedInput();
     void giveExtraEnergy();
 
-    std::unique_ptr<App> _ownApp;  // null when observing
+    std::unique_ptr<replay::Recorder> _recorder;  // records the session's battles
+    std::unique_ptr<App> _ownApp;                 // null when observing
     App* _app = nullptr;
     int _extraEnergy = 0;
     const Scene* _energyScene = nullptr;  // the battle last given the extra energy
@@ -136,5 +151,6 @@ void addFlowState(const Session& session, nlohmann::json& out);
 void addPauseState(const Session& session, nlohmann::json& out);
 void addReportState(const Session& session, nlohmann::json& out);
 void addRecordsState(const Session& session, nlohmann::json& out);
+void addReplayState(const Session& session, nlohmann::json& out);
 
 }  // namespace lab

@@ -10,6 +10,7 @@
 #include "checkpoint/CheckpointFile.h"
 #include "lab/Args.h"
 #include "lab/Lab.h"
+#include "lab/ReplayTool.h"
 #include "lab/RunUntil.h"
 #include "lab/Bot.h"
 #include "lab/Soak.h"
@@ -252,6 +253,21 @@ std::string continueProblem(const std::string& dataDir) {
     return {};
 }
 
+CLI::App* addReplayCommand(CLI::App& cli, lab::ReplayOptions& r) {
+    CLI::App* replayCmd = cli.add_subcommand("replay", "play a replay file headless in the real battle scene");
+    replayCmd->add_option("file", r.file, "the replay file (.orvr)")->required();
+    replayCmd->add_flag("--verify", r.verify,
+                        "print its recorded and replayed result and whether every digest matched (exit 1 if not)");
+    replayCmd->add_option("--screenshot-at", r.screenshotAt, "save a PNG at this many seconds of battle")
+        ->check(lab::args::real(0.0, 86400.0, false));
+    replayCmd->add_option("--screenshot", r.screenshot, "the PNG's file name (default replay.png)")
+        ->check(lab::args::notEmpty("a file name"));
+    replayCmd->add_flag("--state", r.state, "print the game state as JSON (at the end, or at --state-at)");
+    replayCmd->add_option("--state-at", r.stateAt, "seconds of battle for --state")
+        ->check(lab::args::real(0.0, 86400.0, false));
+    return replayCmd;
+}
+
 int playCommand(const lab::PlayOptions& play) {
     if (const std::string e = checkDataDir(play.dataDir); !e.empty()) return fail(e);
     if (play.continueBattle) {
@@ -364,12 +380,14 @@ int main(int argc, char** argv) {
     CLI::App* playCmd = addPlayCommand(cli, play);
     lab::SoakOptions soak;
     CLI::App* soakCmd = addSoakCommand(cli, soak);
+    lab::ReplayOptions replayOpt;
+    CLI::App* replayCmd = addReplayCommand(cli, replayOpt);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    for (CLI::App* command : {playCmd, soakCmd})
+    for (CLI::App* command : {playCmd, soakCmd, replayCmd})
         if (*command)
             if (const std::string e = misplacedOptions(cli, *command); !e.empty()) return fail(e);
     if (*playCmd) {
@@ -378,5 +396,6 @@ int main(int argc, char** argv) {
         return playCommand(play);
     }
     if (*soakCmd) return lab::runSoak(soak, std::cout);
+    if (*replayCmd) return lab::runReplay(replayOpt, std::cout);
     return sceneCommand(scene);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <map>
@@ -9,6 +10,7 @@
 #include "platform/Analytics.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
+#include "platform/FrameTap.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
@@ -21,8 +23,8 @@
 
 namespace {
 App* g_app = nullptr;
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
-constexpr float kMaxFrame = 0.1f;
+constexpr float kGameFrame = 1.0f / 60.0f;
+constexpr double kMaxFrame = 0.1;
 constexpr int kMaxStepsPerFrame = 8;
 }  // namespace
 
@@ -65,7 +67,15 @@ App::App(AppOptions options) : _options(std::move(options)), _press(std::make_un
     } else {
         Screen::setSize(1080, 2340);
     }
-    _lastTicks = SDL_GetPerformanceCounter();
+    if (!_options.clock)
+        _options.clock = [] {
+            return static_cast<double>(SDL_GetPerformanceCounter()) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+        };
+    _lastClock = _options.clock();
+    _scenes.onSceneStarting = [this](Scene& scene) {
+        if (frameTap) frameTap->sceneStarting(scene);
+    };
 }
 
 App::~App() {
@@ -76,29 +86,41 @@ App::~App() {
 }
 
 void App::runFrame() {
-    float dt = kHeadlessFrame;
+    int ticks = 1;
     if (!_options.headless) {
-        const unsigned long long now = SDL_GetPerformanceCounter();
-        dt = static_cast<float>(static_cast<double>(now - _lastTicks) /
-                                static_cast<double>(SDL_GetPerformanceFrequency()));
-        _lastTicks = now;
-        if (dt > kMaxFrame) dt = kMaxFrame;
+        const double now = _options.clock();
+        _realTime += now - _lastClock;
+        _lastClock = now;
+        if (_realTime > kMaxFrame) _realTime = kMaxFrame;
+        // A clock's rounding never costs a frame.
+        ticks = static_cast<int>((_realTime + 1e-4) / kGameFrame);
+        _realTime = std::max(0.0, _realTime - ticks * static_cast<double>(kGameFrame));
     }
-    Input::beginFrame();
+    // Input polled in a drawn frame too short for a game frame waits for the next one.
+    if (!_inputPending) Input::beginFrame();
     if (_renderer && !_options.headless && !_renderer->pollEvents()) _quit = true;
     if (inputFeeder) inputFeeder();
+    _inputPending = ticks == 0;
 
-    // At game speed k the scene runs k whole game frames per drawn frame, each of the time a x1
-    // frame has: the same game as at x1, only more of it per picture. The drawn frame's input
-    // goes to the first of them; a paused scene or a requested load ends the run early.
+    // At game speed k the scene runs k whole game frames per tick, each of the time a x1 frame
+    // has: the same game as at x1, only more of it per picture. The drawn frame's input goes to
+    // the first of them; a paused scene or a requested load ends the run early.
     Scene* scene = _scenes.activeScene();
-    const int frames = scene ? scene->gameSpeed() : 1;
-    for (int i = 0; i < frames; ++i) {
-        if (i > 0) {
-            if (_scenes.loadPending() || _scenes.activeScene() != scene || scene->paused()) break;
+    for (int t = 0; t < ticks; ++t) {
+        if (t > 0) {
+            if (_scenes.loadPending() || _scenes.activeScene() != scene) break;
             Input::beginFrame();
         }
-        runGameFrame(dt);
+        const int frames = scene ? scene->gameSpeed() : 1;
+        for (int i = 0; i < frames; ++i) {
+            if (i > 0) {
+                if (_scenes.loadPending() || _scenes.activeScene() != scene || scene->paused()) break;
+                Input::beginFrame();
+            }
+            if (frameTap && scene) frameTap->beforeGameFrame(*scene);
+            runGameFrame(kGameFrame);
+            if (frameTap && scene) frameTap->afterGameFrame(*scene);
+        }
     }
     // What a finger held belonged to the scene that just ended.
     if (_scenes.applyPendingLoad()) _press->pressed.clear();

@@ -2,9 +2,11 @@
 // The loop, written once. One frame: input; due physics steps (each: physicsStep of every active
 // component, the world step, then contacts); presses to the interface, then to colliders;
 // frameUpdate; due delayed calls and routines; removals; a requested scene load; drawing.
-// The frame delta is capped at 0.1 s; headless runs advance a fixed 1/60 s per frame. The active
-// scene's game speed runs that many such game frames per drawn frame; a paused scene runs none
-// (only its interface and what updates while paused).
+// Every game frame is 1/60 s of game time: headless runs one per drawn frame, a window as many as
+// the real time since the last drawn frame holds (at most 0.1 s of them), so the same input at
+// the same game frames plays the same game anywhere. The active scene's game speed runs that
+// many such game frames per tick; a paused scene runs none (only its interface and what updates
+// while paused).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/WindowPlacement.h"
 
+class FrameTap;
 class Renderer;
 
 struct AppOptions {
@@ -24,6 +27,9 @@ struct AppOptions {
     WindowPlacement window;                 // the player's window as it stood last time
     bool audio = true;                      // open the mixer (windowed runs)
     std::string analyticsMode = "local";    // "local" (JSON lines in dataDir), "memory", "off"
+    // A window's real time in seconds, rising; empty: the system's performance counter. Tests
+    // of the window step it by a frame per call.
+    std::function<double()> clock;
 };
 
 class App {
@@ -65,6 +71,8 @@ public:
 
     // Called every frame right after the input is reset: the lab feeds its fingers here.
     std::function<void()> inputFeeder;
+    // Sees every game frame and every scene start; not owned, may be null.
+    FrameTap* frameTap = nullptr;
 
 private:
     void runGameFrame(float dt);
@@ -80,7 +88,9 @@ private:
     double _accumulator = 0.0;
     bool _quit = false;
     bool _quitDone = false;
-    unsigned long long _lastTicks = 0;
+    double _lastClock = 0.0;
+    double _realTime = 0.0;      // a window's real seconds not yet run as game frames
+    bool _inputPending = false;  // the input polled last has not reached a game frame yet
     struct PressState;
     std::unique_ptr<PressState> _press;
 };

@@ -195,9 +195,10 @@ const char* toString(ReadStatus status) {
 }
 
 namespace {
-// The whole of a regular file of at most kMaxReadBytes, read without blocking and without
+// The whole of a regular file of at most `maxBytes`, read without blocking and without
 // following a link; `problem` says why when it is Unreadable.
-ReadStatus readWhole(const std::string& path, std::string& data, std::string& problem) {
+ReadStatus readWhole(const std::string& path, std::string& data, std::string& problem,
+                     size_t maxBytes = kMaxReadBytes) {
     auto unreadable = [&](std::string why) {
         problem = std::move(why);
         data.clear();
@@ -216,17 +217,16 @@ ReadStatus readWhole(const std::string& path, std::string& data, std::string& pr
     struct stat st {};
     if (::fstat(fd, &st) != 0) return unreadable(errorText(errno));
     if (!S_ISREG(st.st_mode)) return unreadable(S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file");
-    if (st.st_size > static_cast<off_t>(kMaxReadBytes))
-        return unreadable("larger than " + std::to_string(kMaxReadBytes) + " bytes");
+    if (st.st_size > static_cast<off_t>(maxBytes))
+        return unreadable("larger than " + std::to_string(maxBytes) + " bytes");
 
     // As large as the file says, plus one byte to see its end in the same read; it may grow.
     data.assign(static_cast<size_t>(st.st_size) + 1, '\0');
     size_t got = 0;
     for (;;) {
         if (got == data.size()) {
-            if (data.size() > kMaxReadBytes)
-                return unreadable("larger than " + std::to_string(kMaxReadBytes) + " bytes");
-            data.resize(std::min(data.size() * 2, kMaxReadBytes + 1));
+            if (data.size() > maxBytes) return unreadable("larger than " + std::to_string(maxBytes) + " bytes");
+            data.resize(std::min(data.size() * 2, maxBytes + 1));
         }
         const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
         if (n < 0 && errno == EINTR) continue;
@@ -238,6 +238,12 @@ ReadStatus readWhole(const std::string& path, std::string& data, std::string& pr
     return ReadStatus::Read;
 }
 }  // namespace
+
+BytesResult readFileBytes(const std::string& path, size_t maxBytes) {
+    BytesResult r;
+    r.status = readWhole(path, r.data, r.problem, maxBytes);
+    return r;
+}
 
 ReadResult readTextFile(const std::string& path) {
     ReadResult r;
@@ -327,6 +333,30 @@ bool writeBytes(const std::string& path, const std::string& data, std::string* p
 #endif
     removeStaleTemporaries(path);
     return true;
+}
+
+bool makeFolder(const std::string& path) {
+    if (path.empty() || !g_writesRefused.empty()) return false;
+    if (::mkdir(path.c_str(), 0777) == 0) {
+        syncPath(folderOf(path), O_RDONLY | O_DIRECTORY);
+        return true;
+    }
+    struct stat st {};
+    return errno == EEXIST && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> listFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return names;
+    while (const dirent* e = ::readdir(d)) {
+        struct stat st {};
+        const std::string full = folder + "/" + e->d_name;
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // ---- The lock of the data folder --------------------------------------------------------------

@@ -45,6 +45,13 @@ struct ReadResult {
     std::string problem;  // Unreadable: why, for the log
 };
 ReadResult readTextFile(const std::string& path);
+// Any file of at most `maxBytes`, read whole as bytes (Missing, Read or Unreadable as above).
+struct BytesResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string data;
+    std::string problem;
+};
+BytesResult readFileBytes(const std::string& path, size_t maxBytes);
 // The lines of a file that could be read; empty otherwise.
 std::vector<std::string> readAllLines(const std::string& path);
 
@@ -59,6 +66,10 @@ bool writeBytes(const std::string& path, const std::string& data, std::string* p
 // A regular file's bytes (read as readTextFile reads, capped, never through a link) written to
 // `to` as writeBytes writes.
 bool copyFile(const std::string& from, const std::string& to, std::string* problem = nullptr);
+// A folder of the data folder (made when missing; true when it stands there as a folder).
+bool makeFolder(const std::string& path);
+// The names of the regular files in a folder, sorted; empty when it cannot be read.
+std::vector<std::string> listFiles(const std::string& folder);
 // Removes a file (nothing there counts as done) and syncs its folder.
 bool removeFile(const std::string& path);
 // Renames a file over `to` and syncs the folder: a file the game will not read is kept aside.

@@ -17,6 +17,15 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// Everything a frame of the game reads from the input: a replay sets it back exactly.
+struct InputFrame {
+    std::vector<Touch> touches;
+    std::vector<Touch> presses;
+    std::vector<Key> keys;
+    bool focusLost = false;
+    bool operator==(const InputFrame&) const;
+};
+
 class Input {
 public:
     // The touches of this frame: one entry per finger that is down, or was lifted this frame.
@@ -32,6 +41,12 @@ public:
     static void fingerUp(long id, Vec2 screen);
     static void fingerCancel(long id);
     static void clear();
+
+    // This frame's input whole, and what the next frame holds when nothing new comes (lifted
+    // fingers gone, the others standing still, no presses, keys or focus loss).
+    static InputFrame frame() { return {_touches, _presses, _keys, _focusLost}; }
+    static void setFrame(const InputFrame& frame);
+    static InputFrame carried(const InputFrame& frame);
 
     // Presses (began) and releases (ended) of this frame, for the interface and colliders.
     static const std::vector<Touch>& pressesThisFrame() { return _presses; }

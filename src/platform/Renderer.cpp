@@ -805,8 +805,10 @@ bool SdlRenderer::pollEvents() {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // synthesised from the mouse
-            // 0..1 over the letterboxed viewport; screen y grows upwards.
-            const Vec2 p{e.tfinger.x * sw, (1.0f - e.tfinger.y) * sh};
+            // 0..1 over the letterboxed viewport; screen y grows upwards. Kept to a quarter of a
+            // pixel, far finer than any finger, so a replay holds it in a byte or two.
+            const Vec2 p{std::round(e.tfinger.x * sw * 4.0f) / 4.0f,
+                         std::round((1.0f - e.tfinger.y) * sh * 4.0f) / 4.0f};
             const long id = static_cast<long>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) Input::fingerDown(id, p);
             else if (e.type == SDL_FINGERMOTION) Input::fingerMove(id, p);

@@ -441,6 +441,7 @@ void SceneManager::activate(std::unique_ptr<Scene> next) {
     std::unique_ptr<Scene> old = std::move(_active);
     _active = std::move(next);
     old.reset();
+    if (onSceneStarting) onSceneStarting(*_active);
     _active->start();
 }
 

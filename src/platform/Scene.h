@@ -153,6 +153,8 @@ public:
     int activeSceneIndex() const { return _active ? _active->buildIndex() : -1; }
     void quit();    // onQuit in the active scene
     void unload();  // ends the active scene (app shutdown)
+    // Called when a scene has become the active one, right before its start-up.
+    std::function<void(Scene&)> onSceneStarting;
 
 private:
     struct Entry {

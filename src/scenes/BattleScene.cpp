@@ -181,7 +181,7 @@ void buildBattle(Scene& scene) {
     auto* cd = scene.createObject("CommonData")->addComponent<CommonData>();
     // The battle the map or the lab chose to continue, else a fresh one at the player's difficulty.
     if (BattleCheckpoint::continuing()) cd->start = {true, BattleCheckpoint::pending->difficulty};
-    else cd->start = {false, Settings::values.difficulty};
+    else cd->start = {false, Settings::battleOverride.value_or(Settings::values.difficulty)};
     GameObject* controllerObj = scene.createObject("GameController");
     auto* gc = controllerObj->addComponent<GameController>();
 

@@ -109,6 +109,7 @@ bool Settings::save() {
 
 void Settings::resetForNewRun() {
     values = SettingsValues{};
+    battleOverride.reset();
     loaded = false;
     keepFile = false;
     applyVolumes();

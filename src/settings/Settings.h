@@ -5,6 +5,7 @@
 // setting's default; a file there that cannot be read is left as it is for the whole run (the
 // choices count in memory only, the player is told once); the other two files are never
 // touched from here.
+#include <optional>
 #include <string>
 
 #include "battle/BattleStart.h"
@@ -31,6 +32,9 @@ public:
     // The live component; cleared only when it goes away with its scene.
     static inline Settings* instance = nullptr;
     static inline SettingsValues values;
+    // The difficulty a replay or the daily battle plays by, whatever the player chose; never
+    // written to the file. Empty: the player's.
+    static inline std::optional<Difficulty> battleOverride;
     // The file is read once per program run, by the first component that loads; until then it
     // is never written, so a run that never read it cannot replace it with defaults.
     static inline bool loaded = false;

@@ -111,7 +111,7 @@ inline std::string playToEnd(lab::Session& s, lab::BotPlayer& bot, int maxFrames
 inline nlohmann::json comparable(nlohmann::json state) {
     for (const char* key :
          {"frame", "time", "events", "checkpoint", "saveFiles", "settings", "params", "pendingLoad", "playerShots",
-          "superHitFields", "superHitBalls", "arcingSpikes", "enemyShots", "hitFeedback", "waveOfAllText"})
+          "superHitFields", "superHitBalls", "arcingSpikes", "enemyShots", "hitFeedback", "waveOfAllText", "replay"})
         state.erase(key);
     for (const char* key :
          {"attackPauseAlertButtonUp", "attackPauseAlertButtonDown", "pauseAlerImageUp", "pauseAlerImageDown"})

@@ -161,6 +161,7 @@ TEST(FeedbackLeavesTheBattleAlone, TheSameSeedPlaysTheSameBattleWithNumbersOnAnd
         st.erase("hitFeedback");
         st.erase("settings");
         st.erase("saveFiles");  // a temporary folder of its own
+        st.erase("replay");     // so is the recording
         return st;
     };
     const nlohmann::json on = play("on"), off = play("off");

@@ -37,7 +37,7 @@ lab::Options battle(int sub, uint64_t seed, int speed = 1) {
 // What the game holds, without how it was reached (drawn frames, the speed, the panels).
 nlohmann::json gameState(lab::Session& s) {
     nlohmann::json j = s.state();
-    for (const char* k : {"frame", "gameSpeed", "panels", "saveFiles"}) j.erase(k);
+    for (const char* k : {"frame", "gameSpeed", "panels", "saveFiles", "replay"}) j.erase(k);
     return j;
 }
 

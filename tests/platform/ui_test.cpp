@@ -228,6 +228,7 @@ protected:
     void SetUp() override {
         AppOptions o;
         o.headless = false;
+        o.clock = [t = 0.0]() mutable { return t += 1.0 / 60.0; };  // a game frame per drawn frame
         o.audio = false;
         o.randomSeed = false;
         o.analyticsMode = "off";

@@ -10,7 +10,7 @@
 
 #include "flow/FlowSession.h"
 #include "lab/Lab.h"
-#include "lab/Tools.h"
+#include "lab/Bot.h"
 #include "platform/UI.h"
 #include "replay/Player.h"
 #include "replay/Recorder.h"

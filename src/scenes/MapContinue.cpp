@@ -70,8 +70,8 @@ ContinueOffer* buildContinueOffer(Scene& scene, GameObject* gameCanvas) {
     offer->question->setActive(false);
 
     GameObject* noticeCard = nullptr;
-    offer->notice = dimmedCard(gameCanvas, "checkpointNotice", {900, 460}, noticeCard);
-    offer->noticeText = inkText(noticeCard, "checkpointNoticeText", 54, {0, -90}, {760, 200});
+    offer->notice = dimmedCard(gameCanvas, "checkpointNotice", {900, 560}, noticeCard);
+    offer->noticeText = inkText(noticeCard, "checkpointNoticeText", 48, {0, -96}, {700, 270});
     uiButton(noticeCard, "checkpointNoticeOkButton", "button_ok", kBottom, {0.5f, 0.0f}, {0, 70}, {220, 110},
              [offer] { offer->closeNotice(); });
     offer->notice->setActive(false);

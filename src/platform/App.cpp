@@ -14,6 +14,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
+#include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Runtime.h"
 #include "platform/UI.h"
@@ -54,6 +55,9 @@ App::App(AppOptions options) : _options(std::move(options)), _press(std::make_un
     else if (_options.analyticsMode == "memory") AnalyticsService::setCurrent(std::make_shared<RecordingAnalytics>());
     else AnalyticsService::setCurrent(nullptr);
     if (!_options.headless) {
+        // The player's pictures are kept in the data folder: a later start reads them back.
+        if (const std::string data = files::persistentDataPath(); !data.empty())
+            RasterCache::keepPicturesIn(files::join(data, "PictureCache"));
         WindowOpening opening;
         _renderer =
             Renderer::openWindow("Orvel", _options.windowWidth, _options.windowHeight, _options.window, &opening);
@@ -81,6 +85,7 @@ App::App(AppOptions options) : _options(std::move(options)), _press(std::make_un
 App::~App() {
     _scenes.unload();
     _renderer.reset();
+    if (!_options.headless) RasterCache::keepPicturesIn("");
     audio::close();
     if (g_app == this) g_app = nullptr;
 }

@@ -121,11 +121,77 @@ void DrawList::geometry(SDL_Texture* t, const std::vector<SDL_Vertex>& vertices,
     setBounds(cmd.bounds, x0, y0, x1, y1);
 }
 
-void DrawList::replay(SDL_Renderer* r, const SDL_Rect* clip) const {
+namespace {
+
+// A rectangle in device pixels as SDL's software renderer makes it of a float one: every figure
+// scaled and cut to a whole pixel on its own.
+SDL_Rect devicePixels(const float* dst, float scale) {
+    return {static_cast<int>(dst[0] * scale), static_cast<int>(dst[1] * scale), static_cast<int>(dst[2] * scale),
+            static_cast<int>(dst[3] * scale)};
+}
+
+// Whether the rectangles together cover every pixel of `target`: each cell of the grid their
+// edges make inside it lies within one of them.
+bool coveredBy(const SDL_Rect& target, const std::vector<SDL_Rect>& rects) {
+    std::vector<int> xs{target.x, target.x + target.w}, ys{target.y, target.y + target.h};
+    for (const SDL_Rect& r : rects) {
+        for (int x : {r.x, r.x + r.w})
+            if (x > target.x && x < target.x + target.w) xs.push_back(x);
+        for (int y : {r.y, r.y + r.h})
+            if (y > target.y && y < target.y + target.h) ys.push_back(y);
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    for (size_t j = 0; j + 1 < ys.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            bool inside = false;
+            for (const SDL_Rect& r : rects)
+                if (r.x <= xs[i] && r.x + r.w >= xs[i + 1] && r.y <= ys[j] && r.y + r.h >= ys[j + 1]) {
+                    inside = true;
+                    break;
+                }
+            if (!inside) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+bool DrawList::dropIfCovered(size_t index, const SDL_FRect& target, float deviceScale) {
+    if (index >= _commands.size() || _commands[index].kind != Kind::Fill ||
+        _commands[index].blend != SDL_BLENDMODE_NONE)
+        return false;
+    // Pictures that overwrite every pixel they touch: opaque copies, neither turned nor flipped.
+    std::vector<SDL_Rect> opaque;
+    for (size_t i = index + 1; i < _commands.size(); ++i) {
+        const Command& c = _commands[i];
+        const bool plain =
+            c.kind == Kind::Copy || (c.kind == Kind::CopyEx && c.flip == 0 && std::fmod(c.angle, 360.0) == 0.0);
+        if (!plain || c.blend != SDL_BLENDMODE_NONE) continue;
+        const SDL_Rect r = devicePixels(c.dst, deviceScale);
+        if (r.w > 0 && r.h > 0) opaque.push_back(r);
+    }
+    if (opaque.empty()) return false;
+    // The fill's part of the target, grown to whole pixels: SDL's viewport never reaches further.
+    const Command& f = _commands[index];
+    const float x0 = std::max(target.x, f.dst[0]) * deviceScale, y0 = std::max(target.y, f.dst[1]) * deviceScale;
+    const float x1 = std::min(target.x + target.w, f.dst[0] + f.dst[2]) * deviceScale;
+    const float y1 = std::min(target.y + target.h, f.dst[1] + f.dst[3]) * deviceScale;
+    const int ix0 = static_cast<int>(std::floor(x0)), iy0 = static_cast<int>(std::floor(y0));
+    const SDL_Rect need{ix0, iy0, static_cast<int>(std::ceil(x1)) - ix0, static_cast<int>(std::ceil(y1)) - iy0};
+    if (need.w > 0 && need.h > 0 && !coveredBy(need, opaque)) return false;
+    _commands.erase(_commands.begin() + static_cast<long>(index));
+    return true;
+}
+
+void DrawList::replay(SDL_Renderer* r, const SDL_Rect* clip, bool withClear) const {
     if (clip) SDL_RenderSetClipRect(r, clip);
     for (const Command& c : _commands) {
-        if (clip && (c.kind == Kind::Clear || c.bounds[2] < clip->x || c.bounds[0] > clip->x + clip->w ||
-                     c.bounds[3] < clip->y || c.bounds[1] > clip->y + clip->h))
+        if (c.kind == Kind::Clear && (clip || !withClear)) continue;
+        if (clip && (c.bounds[2] < clip->x || c.bounds[0] > clip->x + clip->w || c.bounds[3] < clip->y ||
+                     c.bounds[1] > clip->y + clip->h))
             continue;
         const SDL_FRect dst{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
         const SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};

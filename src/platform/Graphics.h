@@ -83,6 +83,7 @@ private:
 
 class SpriteRenderer : public ComponentT<SpriteRenderer> {
 public:
+    SpriteRenderer() { _drawn = Drawn::Sprite; }
     Sprite* sprite = nullptr;
     Color color;
     int sortingOrder = 0;
@@ -113,6 +114,7 @@ private:
 // Sprite particles: bursts or a steady stream, simulated in frameUpdate, drawn by the renderer.
 class ParticleEffect : public ComponentT<ParticleEffect> {
 public:
+    ParticleEffect() { _drawn = Drawn::Particles; }
     struct Settings {
         std::string spriteFolder = "particles";
         std::string spriteName = "spark";
@@ -164,6 +166,7 @@ private:
 // Remembers where its object has been and draws a fading ribbon behind it.
 class TrailRenderer : public ComponentT<TrailRenderer> {
 public:
+    TrailRenderer() { _drawn = Drawn::Trail; }
     float time = 0.25f;        // seconds a point stays
     float widthStart = 0.25f;  // world units
     float widthEnd = 0.0f;

@@ -82,7 +82,7 @@ Vec2 Transform::up() const { return Vec2{0.0f, 1.0f}.rotated(rotation() * kDegTo
 
 // ---- Component ------------------------------------------------------------------------------
 
-Component::Component(const Component& other) : updatesWhilePaused(other.updatesWhilePaused) {}
+Component::Component(const Component& other) : updatesWhilePaused(other.updatesWhilePaused), _drawn(other._drawn) {}
 
 Component::~Component() { *_alive = false; }
 

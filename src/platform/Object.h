@@ -4,6 +4,7 @@
 // Ownership: a Scene owns its root objects, an object owns its children and its components.
 // Everything else refers. Pointers into another object's hierarchy that must follow a copy made
 // by instantiate() are held in Ref<T>; plain pointers are for things outside the copied tree.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -143,6 +144,14 @@ public:
     // Gets its frameUpdate (with a zero delta) while its scene is paused too: what reads the
     // keys and the window's state to pause and resume. Copied with the component.
     bool updatesWhilePaused = false;
+
+    // What the renderer draws of it, set by the drawing classes: a frame walks every component,
+    // and a cast per component and frame costs more than the walk.
+    enum class Drawn : uint8_t { Nothing, Sprite, Particles, Trail };
+    Drawn drawn() const { return _drawn; }
+
+protected:
+    Drawn _drawn = Drawn::Nothing;
 
 private:
     friend class GameObject;

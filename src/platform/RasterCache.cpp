@@ -4,9 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/DrawList.h"
 #include "platform/Graphics.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Page.h"
+#endif
 
 struct SpriteTexture::Pool {
     bool rendererAlive = true;
@@ -31,14 +40,152 @@ uint64_t g_nextCacheId = 1;
 
 size_t bytesOf(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
 
+// ---- pictures kept between runs -------------------------------------------------------------
+// One file per picture and size: a header (what it is, for which picture, a checksum of the
+// pixels), then the pixels as drawn. A file that is cut, damaged or of another picture is made
+// again; files of other builds go with their folder.
+
+std::string g_keptRoot;  // empty: nothing is kept
+
+constexpr char kMagic[4] = {'O', 'R', 'V', 'P'};
+constexpr uint32_t kKeptVersion = 1;
+constexpr int kMaxKeptSide = 8192;
+
+struct KeptHeader {
+    char magic[4];
+    uint32_t version;
+    uint32_t w, h;
+    uint64_t key;
+    uint64_t checksum;
+};
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h * 0xFF51AFD7ED558CCDull;
+}
+
+uint64_t hashBytes(const void* data, size_t n, uint64_t h) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, p + i, 8);
+        h = mix(h, v);
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, p + i, n - i);
+    return mix(mix(h, tail), n);
+}
+
+// This build: the game's version and the SVG reader's.
+const std::string& buildName() {
+    static const std::string name = [] {
+        const SDL_version* img = IMG_Linked_Version();
+        char text[96];
+        std::snprintf(text, sizeof text, "%s-img%d.%d.%d-%zu", ORVEL_VERSION, img->major, img->minor, img->patch,
+                      sizeof(void*));
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx",
+                      static_cast<unsigned long long>(hashBytes(text, std::strlen(text), 1)));
+        return std::string(hex);
+    }();
+    return name;
+}
+
+std::string keptFolder() { return g_keptRoot.empty() ? std::string() : g_keptRoot + "/" + buildName(); }
+
+std::string keptPath(uint64_t key) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/%016llx.pic", static_cast<unsigned long long>(key));
+    return keptFolder() + name;
+}
+
+uint64_t checksumOf(const SDL_Surface* s) {
+    uint64_t h = 7;
+    for (int y = 0; y < s->h; ++y)
+        h = hashBytes(static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(s->w) * 4, h);
+    return h;
+}
+
+SDL_Surface* loadKept(uint64_t key, int w, int h) {
+    if (g_keptRoot.empty()) return nullptr;
+    std::FILE* f = std::fopen(keptPath(key).c_str(), "rb");
+    if (!f) return nullptr;
+    KeptHeader head{};
+    SDL_Surface* s = nullptr;
+    if (std::fread(&head, sizeof head, 1, f) == 1 && std::memcmp(head.magic, kMagic, 4) == 0 &&
+        head.version == kKeptVersion && head.key == key && head.w == static_cast<uint32_t>(w) &&
+        head.h == static_cast<uint32_t>(h))
+        s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = s != nullptr;
+    for (int y = 0; ok && y < h; ++y)
+        ok = std::fread(static_cast<Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(w) * 4, 1, f) == 1;
+    ok = ok && std::fgetc(f) == EOF && checksumOf(s) == head.checksum;
+    std::fclose(f);
+    if (!ok && s) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    return s;
+}
+
+void storeKept(uint64_t key, const SDL_Surface* s) {
+    if (g_keptRoot.empty()) return;
+    static std::string ready;  // the folder made, and cleared of other builds' pictures
+    std::error_code ec;
+    if (ready != keptFolder()) {
+        // Pictures of other builds are of no more use.
+        for (const auto& e : std::filesystem::directory_iterator(g_keptRoot, ec))
+            if (e.path().filename().string() != buildName()) std::filesystem::remove_all(e.path(), ec);
+        std::filesystem::create_directories(keptFolder(), ec);
+        ready = keptFolder();
+    }
+    const std::string path = keptPath(key), temp = path + ".new";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return;
+    KeptHeader head{};
+    std::memcpy(head.magic, kMagic, 4);
+    head.version = kKeptVersion;
+    head.w = static_cast<uint32_t>(s->w);
+    head.h = static_cast<uint32_t>(s->h);
+    head.key = key;
+    head.checksum = checksumOf(s);
+    bool ok = std::fwrite(&head, sizeof head, 1, f) == 1;
+    for (int y = 0; ok && y < s->h; ++y)
+        ok = std::fwrite(static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(s->w) * 4, 1, f) == 1;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) std::filesystem::rename(temp, path, ec);
+    if (!ok || ec) std::filesystem::remove(temp, ec);
+#ifdef __EMSCRIPTEN__
+    else page::persist();  // the browser's copy of the folder
+#endif
+}
+
+// The SVG file's text and its hash: what makes a kept picture that of this file.
+bool svgOf(const Sprite& s, std::string& text, uint64_t& hash) {
+    std::ifstream in(s.path(), std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    hash = hashBytes(text.data(), text.size(), 3);
+    return true;
+}
+
 SDL_Surface* rasterise(const Sprite& s, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromFile(s.path().c_str(), "rb");
+    std::string svg;
+    uint64_t svgHash = 0;
+    if (!svgOf(s, svg, svgHash)) return nullptr;
+    const bool keep = !g_keptRoot.empty() && w <= kMaxKeptSide && h <= kMaxKeptSide;
+    const uint64_t key = mix(mix(svgHash, static_cast<uint64_t>(w)), static_cast<uint64_t>(h));
+    if (keep)
+        if (SDL_Surface* kept = loadKept(key, w, h)) return kept;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     if (!raw) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
+    if (argb && keep && argb->w == w && argb->h == h) storeKept(key, argb);
     return argb;
 }
 
@@ -55,6 +202,22 @@ bool isOpaque(SDL_Surface* s) {
     }
     SDL_UnlockSurface(s);
     return all;
+}
+
+// Each colour channel times `c`'s, cut to a whole level: what SDL's blitter does to a modulated
+// source pixel.
+void multiply(SDL_Surface* s, SDL_Color c) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 r = ((p >> 16) & 0xFF) * c.r / 255, g = ((p >> 8) & 0xFF) * c.g / 255,
+                         b = (p & 0xFF) * c.b / 255;
+            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(s);
 }
 
 void desaturate(SDL_Surface* s) {
@@ -75,12 +238,21 @@ void desaturate(SDL_Surface* s) {
 
 }  // namespace
 
+void RasterCache::keepPicturesIn(const std::string& folder) { g_keptRoot = folder; }
+
 SpriteTexture::~SpriteTexture() { release(); }
 
 void SpriteTexture::release() {
     auto p = pool.lock();
     if (!p || !p->rendererAlive) return;  // the renderer freed every texture it had
-    if (texture || grey) DrawList::textureDestroyed();
+    bool any = texture || grey;
+    for (const Tint& k : tints)
+        if (k.texture) {
+            SDL_DestroyTexture(k.texture);
+            any = true;
+        }
+    tints.clear();
+    if (any) DrawList::textureDestroyed();
     if (texture) SDL_DestroyTexture(texture);
     if (grey) SDL_DestroyTexture(grey);
     texture = grey = nullptr;
@@ -172,6 +344,50 @@ SDL_Texture* RasterCache::grey(const Sprite& s, SpriteTexture& t) {
     _pool->bytes += bytesOf(t.w, t.h);
     trim(t.lastUsed);
     return t.grey;
+}
+
+SDL_Texture* RasterCache::tinted(const Sprite& s, SpriteTexture& t, bool grey, SDL_Color c, unsigned long frame) {
+    // Asked this many frames, a tint gets a copy of its own; a few tints per picture at most.
+    constexpr int kAskedFrames = 3;
+    constexpr size_t kMaxTints = 6;
+    if (!t.texture || t.failed) return nullptr;
+    const uint32_t key = (grey ? 1u << 24 : 0u) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    auto it =
+        std::find_if(t.tints.begin(), t.tints.end(), [key](const SpriteTexture::Tint& k) { return k.key == key; });
+    if (it == t.tints.end()) {
+        if (t.tints.size() >= kMaxTints) {
+            auto oldest = std::min_element(t.tints.begin(), t.tints.end(),
+                                           [](const auto& a, const auto& b) { return a.lastUsed < b.lastUsed; });
+            if (oldest->texture) {
+                SDL_DestroyTexture(oldest->texture);
+                DrawList::textureDestroyed();
+                t.bytes -= bytesOf(t.w, t.h);
+                _pool->bytes -= bytesOf(t.w, t.h);
+            }
+            t.tints.erase(oldest);
+        }
+        t.tints.push_back({key, nullptr, 0, frame});
+        it = t.tints.end() - 1;
+    }
+    if (it->lastUsed != frame) ++it->asked;
+    it->lastUsed = frame;
+    if (it->texture) return it->texture;
+    if (it->asked < kAskedFrames) return nullptr;
+    SDL_Surface* surf = rasterise(s, t.w, t.h);
+    if (!surf) return nullptr;
+    if (grey) desaturate(surf);
+    multiply(surf, c);
+    it->texture = SDL_CreateTextureFromSurface(_r, surf);
+    SDL_FreeSurface(surf);
+    if (!it->texture) {
+        it->asked = -1000000;  // modulated from now on
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(it->texture, SDL_BLENDMODE_BLEND);
+    t.bytes += bytesOf(t.w, t.h);
+    _pool->bytes += bytesOf(t.w, t.h);
+    trim(frame);
+    return it->texture;
 }
 
 void RasterCache::add(const std::shared_ptr<SpriteTexture>& t) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Sprite;
@@ -23,6 +24,17 @@ struct SpriteTexture {
     int w = 0, h = 0;
     bool failed = false;
     bool opaque = false;  // every pixel fully covered: drawn without blending when not faded
+
+    // Copies tinted once, for colour-only tints: SDL's software blitter modulates a colour at
+    // several times the cost of a plain blend. A tint gets its copy once it has been asked for
+    // in a few frames, so a colour that changes every frame never makes one.
+    struct Tint {
+        uint32_t key = 0;  // grey bit, then red, green, blue
+        SDL_Texture* texture = nullptr;
+        int asked = 0;
+        unsigned long lastUsed = 0;
+    };
+    std::vector<Tint> tints;
 
     uint64_t cacheId = 0;
     std::weak_ptr<Pool> pool;
@@ -39,6 +51,11 @@ class RasterCache {
 public:
     static constexpr size_t kDefaultBudget = size_t{64} << 20;
 
+    // Pictures drawn from SVG are kept in this folder between runs, by picture, size and build,
+    // and read from there rather than drawn again (an SVG's drawing is most of a start's time);
+    // a kept picture that does not read back whole is drawn again. Empty (the default): none kept.
+    static void keepPicturesIn(const std::string& folder);
+
     RasterCache(SDL_Renderer* renderer, bool software);
     ~RasterCache();
     RasterCache(const RasterCache&) = delete;
@@ -48,6 +65,10 @@ public:
     SpriteTexture* get(const Sprite& s, float devicePxPerUnit, unsigned long frame);
     // Its greyed copy (the picture itself when that cannot be made).
     SDL_Texture* grey(const Sprite& s, SpriteTexture& t);
+    // The picture (or its greyed copy) with its colour multiplied by `tint` as SDL's modulation
+    // multiplies it; null while the tint has not been asked for often enough or cannot be made:
+    // the caller modulates then.
+    SDL_Texture* tinted(const Sprite& s, SpriteTexture& t, bool grey, SDL_Color tint, unsigned long frame);
     // Called before the renderer goes: its textures go with it, the sprites' pictures must not
     // free them again.
     void rendererGone();

@@ -26,7 +26,9 @@ bool Redraw::show(SDL_Renderer* r, DrawList& frame, bool keepsPixels, float marg
         if (area > kMostOfTheScreen * kLogicalW * kLogicalH) whole = true;
     }
     if (whole) {
-        frame.replay(r);
+        // The target keeps the last frame's pixels and the letterbox bars their black: it is
+        // cleared only when new, when it keeps nothing, or when the frame leaves pixels unpainted.
+        frame.replay(r, nullptr, _whole || !keepsPixels || frame.needsClear());
     } else {
         for (const SDL_Rect& p : parts) frame.replay(r, &p);
         ++_stats.inParts;

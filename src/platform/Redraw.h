@@ -38,6 +38,8 @@ public:
     void pace(int hz, bool vsync, PaceClock& clock);
 
     const DrawStats& stats() const { return _stats; }
+    // The frame on screen, as recorded.
+    const DrawList& shown() const { return _shown; }
 
 private:
     DrawList _shown;

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -115,6 +117,10 @@ public:
     }
     const std::vector<DrawnText>& drawnTexts() const override { return _drawnTexts; }
     void setRasterBudget(size_t bytes) override { _rasters->setBudget(bytes); }
+    void setStraightDrawing(bool straight) override { _straight = straight; }
+    const DrawList& shownFrame() const override { return _redraw.shown(); }
+    SDL_Renderer* sdlRenderer() const override { return _r; }
+    bool readTarget(std::vector<uint32_t>& argb, int& w, int& h) override;
 
 private:
     // ---- helpers: coordinates ----
@@ -125,6 +131,19 @@ private:
         return _rasters->get(s, devicePxPerUnit, _frame);
     }
     SDL_Texture* greyFor(const Sprite& s, SpriteTexture& t) { return _rasters->grey(s, t); }
+    // A colour-only tint drawn from a picture tinted once: `tex` becomes that picture and `c`
+    // white. Left as they are when the tint is no colour-only one or has no picture yet.
+    void useTinted(const Sprite& s, SpriteTexture& t, bool grey, SDL_Texture*& tex, SDL_Color& c) {
+        if (_straight || c.a != 255 || (c.r == 255 && c.g == 255 && c.b == 255)) return;
+        if (SDL_Texture* k = _rasters->tinted(s, t, grey, c, _frame)) {
+            tex = k;
+            c = {255, 255, 255, 255};
+        }
+    }
+    // A turned copy as two textured triangles, as SDL would turn dst (clockwise, y down) about
+    // dst's corner plus `centre`, the part src of a w × h picture drawn.
+    void drawTurned(SDL_Texture* tex, int w, int h, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                    SDL_FPoint centre, bool flipX, bool flipV, SDL_Color c, SDL_BlendMode blend);
 
     // ---- world ----
     void drawSprite(const SpriteRenderer& sr, const Camera& cam);
@@ -175,7 +194,8 @@ private:
     // Pixels drawn by the processor (the offscreen target, or no graphics driver): a scaled copy
     // costs several times a plain one there, so pictures are made at the size they are drawn.
     bool _software = false;
-    bool _vsync = false;  // the renderer presents in step with the display
+    bool _vsync = false;     // the renderer presents in step with the display
+    bool _straight = false;  // setStraightDrawing
     std::unique_ptr<RasterCache> _rasters;
     unsigned long _frame = 0;
     bool _mouseDown = false;
@@ -197,6 +217,30 @@ private:
         const Component* c;
     };
     std::vector<Drawable> _drawables;
+    // The interface's parts found by casts, kept while no object is made, removed or given a
+    // component (GameObject::structureVersion).
+    struct UiParts {
+        const UIRect* rect = nullptr;
+        const Image* image = nullptr;
+        const Slider* slider = nullptr;
+        const Dropdown* dropdown = nullptr;
+        const TextLabel* text = nullptr;
+    };
+    struct CanvasParts {
+        std::vector<Slider*> sliders;
+        std::vector<Button*> buttons;
+    };
+    const UiParts& uiParts(const GameObject* o);
+    const CanvasParts& canvasParts(GameObject* root);
+    void checkPartsVersion() {
+        if (_partsVersion == GameObject::structureVersion()) return;
+        _uiParts.clear();
+        _canvasParts.clear();
+        _partsVersion = GameObject::structureVersion();
+    }
+    std::unordered_map<const GameObject*, UiParts> _uiParts;
+    std::unordered_map<const GameObject*, CanvasParts> _canvasParts;
+    unsigned long long _partsVersion = 0;
     std::unordered_map<const Image*, float> _sliderFill;
     std::vector<const Image*> _dull;
     std::vector<std::pair<const Dropdown*, CanvasView>> _openLists;
@@ -253,12 +297,45 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     if (flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (flipV) flip |= SDL_FLIP_VERTICAL;
     const double angle = -(static_cast<double>(tf.rotation()) + sr.visualRotation);
-    _list.copyEx(t->texture, src, dst, angle, centre, static_cast<SDL_RendererFlip>(flip), col, blend);
+    const bool turned = std::fmod(angle, 360.0) != 0.0;
+    SDL_Texture* tex = t->texture;
+    SDL_Color mod = col;
+    useTinted(*sp, *t, false, tex, mod);
+    if (turned && !_straight) drawTurned(tex, t->w, t->h, src, dst, angle, centre, flipX, flipV, mod, blend);
+    else _list.copyEx(tex, src, dst, angle, centre, static_cast<SDL_RendererFlip>(flip), mod, blend);
     if (sr.flash.a > 0.0f) {
         const SDL_Color f = toSdl(sr.flash);
-        _list.copyEx(t->texture, src, dst, angle, centre, static_cast<SDL_RendererFlip>(flip),
-                     {f.r, f.g, f.b, static_cast<Uint8>(f.a * col.a / 255)}, SDL_BLENDMODE_ADD);
+        const SDL_Color fc{f.r, f.g, f.b, static_cast<Uint8>(f.a * col.a / 255)};
+        if (turned && !_straight)
+            drawTurned(t->texture, t->w, t->h, src, dst, angle, centre, flipX, flipV, fc, SDL_BLENDMODE_ADD);
+        else
+            _list.copyEx(t->texture, src, dst, angle, centre, static_cast<SDL_RendererFlip>(flip), fc,
+                         SDL_BLENDMODE_ADD);
     }
+}
+
+void SdlRenderer::drawTurned(SDL_Texture* tex, int w, int h, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                             SDL_FPoint centre, bool flipX, bool flipV, SDL_Color c, SDL_BlendMode blend) {
+    const double a = angle * 3.14159265358979323846 / 180.0, cs = std::cos(a), sn = std::sin(a);
+    const double cx = dst.x + centre.x, cy = dst.y + centre.y;
+    float u0 = static_cast<float>(src.x) / static_cast<float>(w);
+    float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(w);
+    float v0 = static_cast<float>(src.y) / static_cast<float>(h);
+    float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(h);
+    if (flipX) std::swap(u0, u1);
+    if (flipV) std::swap(v0, v1);
+    const float corners[4][4] = {{dst.x, dst.y, u0, v0},
+                                 {dst.x + dst.w, dst.y, u1, v0},
+                                 {dst.x + dst.w, dst.y + dst.h, u1, v1},
+                                 {dst.x, dst.y + dst.h, u0, v1}};
+    _verts.clear();
+    for (const auto& k : corners) {
+        const double x = k[0] - cx, y = k[1] - cy;
+        _verts.push_back(
+            {{static_cast<float>(cx + x * cs - y * sn), static_cast<float>(cy + x * sn + y * cs)}, c, {k[2], k[3]}});
+    }
+    _indices.assign({0, 1, 2, 0, 2, 3});
+    _list.geometry(tex, _verts, _indices, blend);
 }
 
 void SdlRenderer::drawParticles(const ParticleEffect& pe, const Camera& cam) {
@@ -403,6 +480,15 @@ void SdlRenderer::drawImage(const Image& img, SDL_FRect rect, bool dull, Image::
         if (!t) return;
         tex = t->texture;
         if (dull) tex = greyFor(*img.sprite, *t);  // greyed pixels, darkened by the tint
+        if (tex == t->texture || tex == t->grey) {
+            SDL_Color c = toSdl(col);
+            SDL_Texture* k = tex;
+            useTinted(*img.sprite, *t, tex == t->grey, k, c);
+            if (k != tex) {
+                tex = k;
+                col = {1.0f, 1.0f, 1.0f, 1.0f};
+            }
+        }
     }
     if (amount >= 1.0f || fill == Image::Fill::None) {
         drawQuadTexture(tex, {0, 0, 1, 1}, rect, col);
@@ -416,11 +502,29 @@ void SdlRenderer::drawImage(const Image& img, SDL_FRect rect, bool dull, Image::
     }
 }
 
+const SdlRenderer::UiParts& SdlRenderer::uiParts(const GameObject* o) {
+    auto [it, fresh] = _uiParts.try_emplace(o);
+    if (fresh)
+        it->second = {o->getComponent<UIRect>(), o->getComponent<Image>(), o->getComponent<Slider>(),
+                      o->getComponent<Dropdown>(), o->getComponent<TextLabel>()};
+    return it->second;
+}
+
+const SdlRenderer::CanvasParts& SdlRenderer::canvasParts(GameObject* root) {
+    auto [it, fresh] = _canvasParts.try_emplace(root);
+    if (fresh) {
+        root->getComponentsInChildren(it->second.sliders);
+        root->getComponentsInChildren(it->second.buttons);
+    }
+    return it->second;
+}
+
 void SdlRenderer::drawUiObject(GameObject* o, const CanvasView& v) {
     if (!o->activeInHierarchy()) return;
-    if (const auto* r = o->getComponent<UIRect>()) {
+    const UiParts& parts = uiParts(o);
+    if (const auto* r = parts.rect) {
         const SDL_FRect rect = toScreenRect(r->rect(), v);
-        if (const auto* img = o->getComponent<Image>()) {
+        if (const auto* img = parts.image) {
             Image::Fill fill = img->fillMethod;
             float amount = img->fillAmount();
             if (auto it = _sliderFill.find(img); it != _sliderFill.end()) {
@@ -430,14 +534,14 @@ void SdlRenderer::drawUiObject(GameObject* o, const CanvasView& v) {
             const bool dull = std::find(_dull.begin(), _dull.end(), img) != _dull.end();
             drawImage(*img, rect, dull, fill, amount);
         }
-        if (const auto* s = o->getComponent<Slider>(); s && !s->fillImage) {
+        if (const auto* s = parts.slider; s && !s->fillImage) {
             drawFlat({rect.x, rect.y, rect.w * s->normalized(), rect.h}, {0.35f, 0.8f, 0.35f, 1.0f});
         }
         _textOwner = o;
         _textScaler = v.scaler;
         _textScale = v.scale;
-        if (const auto* d = o->getComponent<Dropdown>()) {
-            const auto* img = o->getComponent<Image>();
+        if (const auto* d = parts.dropdown) {
+            const auto* img = parts.image;
             const bool light = !img || (0.3f * img->color.r + 0.59f * img->color.g + 0.11f * img->color.b) > 0.5f;
             const Color textColor = light ? Color{0.1f, 0.1f, 0.1f, 1} : Color{1, 1, 1, 1};
             if (!img) drawFlat(rect, {0.95f, 0.95f, 0.95f, 1});
@@ -452,7 +556,7 @@ void SdlRenderer::drawUiObject(GameObject* o, const CanvasView& v) {
                      {arrowEm * 0.8f, textColor, TextLabel::Align::Center, false, false});
             if (d->isOpen()) _openLists.push_back({d, v});
         }
-        if (const auto* t = o->getComponent<TextLabel>()) {
+        if (const auto* t = parts.text) {
             drawText(t->text, rect, {t->fontSize * v.scale, t->color, t->align, t->bold, t->outline, t->alignTop});
         }
         _textOwner = nullptr;
@@ -489,13 +593,11 @@ void SdlRenderer::drawCanvas(Canvas& canvas) {
 
     _sliderFill.clear();
     _dull.clear();
-    std::vector<Slider*> sliders;
-    root->getComponentsInChildren(sliders);
-    for (auto* s : sliders)
+    checkPartsVersion();
+    const CanvasParts& parts = canvasParts(root);
+    for (auto* s : parts.sliders)
         if (s->fillImage) _sliderFill[s->fillImage] = s->normalized();
-    std::vector<Button*> buttons;
-    root->getComponentsInChildren(buttons);
-    for (auto* b : buttons)
+    for (auto* b : parts.buttons)
         if (!b->interactable()) {
             const Image* img = b->targetImage ? b->targetImage : b->gameObject()->getComponent<Image>();
             if (img) _dull.push_back(img);
@@ -512,7 +614,17 @@ TTF_Font* SdlRenderer::font(int px, bool bold) {
         return it->second.font;
     }
     const std::string path = bold ? Assets::boldFontPath() : Assets::fontPath();
-    TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+    // Read once into memory: a font read from its file reads it a few bytes at a time, a seek
+    // and a read each, and every size opens it again.
+    static std::map<std::string, std::string> files;
+    auto [file, fresh] = files.try_emplace(path);
+    if (fresh && !path.empty()) {
+        std::ifstream in(path, std::ios::binary);
+        file->second.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    SDL_RWops* rw =
+        file->second.empty() ? nullptr : SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (!f) SDL_Log("Orvel: cannot open font %s: %s", path.c_str(), SDL_GetError());
     else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     _fonts[key] = {f, _frame};
@@ -713,18 +825,27 @@ void SdlRenderer::draw(Scene& scene) {
     // Letterbox bars black, the game's viewport in the camera's background.
     _list.clear();
     _list.clearTarget({0, 0, 0, 255});
-    drawFlat({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
-             cam ? cam->background : Color{0.1f, 0.12f, 0.1f, 1.0f});
+    const SDL_FRect viewport{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Color background = cam ? cam->background : Color{0.1f, 0.12f, 0.1f, 1.0f};
+    const size_t backgroundAt = _list.size();
+    drawFlat(viewport, background);
+    // A background seen through, or drawn as first written: the whole target is cleared first.
+    _list.setNeedsClear(_straight || toSdl(background).a != 255);
 
     if (cam && cam->orthographicSize > 0.0f) {
         _drawables.clear();
         for (const Component* c : scene.allComponents()) {
-            if (!c || !c->gameObject() || !c->gameObject()->activeInHierarchy()) continue;
-            if (auto* sr = dynamic_cast<const SpriteRenderer*>(c)) {
+            if (!c || c->drawn() == Component::Drawn::Nothing || !c->gameObject() ||
+                !c->gameObject()->activeInHierarchy())
+                continue;
+            if (c->drawn() == Component::Drawn::Sprite) {
+                auto* sr = static_cast<const SpriteRenderer*>(c);
                 if (sr->sprite) _drawables.push_back({sr->sortingOrder, 0, c});
-            } else if (auto* pe = dynamic_cast<const ParticleEffect*>(c)) {
+            } else if (c->drawn() == Component::Drawn::Particles) {
+                auto* pe = static_cast<const ParticleEffect*>(c);
                 if (!pe->particles().empty()) _drawables.push_back({pe->settings.sortingOrder, 1, c});
-            } else if (auto* tr = dynamic_cast<const TrailRenderer*>(c)) {
+            } else {
+                auto* tr = static_cast<const TrailRenderer*>(c);
                 if (tr->points().size() >= 2) _drawables.push_back({tr->sortingOrder, 2, c});
             }
         }
@@ -741,6 +862,8 @@ void SdlRenderer::draw(Scene& scene) {
     for (Canvas* c : ui::sortedCanvases(scene)) drawCanvas(*c);
     // Open lists lie over every canvas, as they take presses first.
     for (const auto& [d, v] : _openLists) drawOpenList(*d, v);
+    // Under opaque ground the background is never seen: the most costly fill of the frame goes.
+    if (!_straight) _list.dropIfCovered(backgroundAt, viewport, _pxScale);
 
     if (_frame % 120 == 0) purgeText();
 }
@@ -753,6 +876,16 @@ void SdlRenderer::present() {
     return;  // the browser calls each frame at the display's refresh
 #endif
     if (_window) _redraw.pace(_window, _vsync);
+}
+
+bool SdlRenderer::readTarget(std::vector<uint32_t>& argb, int& w, int& h) {
+    w = h = 0;
+    if (SDL_GetRendererOutputSize(_r, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    argb.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
+    SDL_RenderSetLogicalSize(_r, 0, 0);
+    const int read = SDL_RenderReadPixels(_r, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+    SDL_RenderSetLogicalSize(_r, kLogicalW, kLogicalH);
+    return read == 0;
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& pngPath) {

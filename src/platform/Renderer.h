@@ -3,6 +3,7 @@
 // scene's main camera, then every canvas. SVG sprites are rasterised once at the size they are
 // drawn and cached. The game's viewport keeps the 1080 × 2340 aspect: the window is letterboxed.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 
 class GameObject;
 class Scene;
+class DrawList;
+struct SDL_Renderer;
 
 // A text the last draw put on the screen, in canvas pixels (origin lower left, y up), for
 // layout checks: where it was to stand and where its lines went.
@@ -76,4 +79,16 @@ public:
     // Keeps, from the next draw on, what each draw does with its texts (off by default).
     virtual void recordTexts(bool on) = 0;
     virtual const std::vector<DrawnText>& drawnTexts() const = 0;
+
+    // For tests and benchmarks: drawing as it was first written, every frame the whole target
+    // cleared and filled with the background, tints by SDL's colour modulation and turned
+    // pictures by SDL's turned copy; off (the default), only what shows is drawn, colour-only
+    // tints come from pictures tinted once and turned pictures are two textured triangles. The
+    // two ways may take turns frame by frame on one renderer, sharing its pictures.
+    virtual void setStraightDrawing(bool straight) = 0;
+    // The calls of the frame on screen, and the SDL renderer that drew them.
+    virtual const DrawList& shownFrame() const = 0;
+    virtual SDL_Renderer* sdlRenderer() const = 0;
+    // The target's pixels as they stand (ARGB, rows from the top), letterbox bars included.
+    virtual bool readTarget(std::vector<uint32_t>& argb, int& w, int& h) = 0;
 };

@@ -58,7 +58,7 @@ void placeExtraHero(int type, Vec2 point) {
 
 }  // namespace
 
-HeavyLoad::HeavyLoad() { build(); }
+HeavyLoad::HeavyLoad(int enemies) { build(enemies); }
 HeavyLoad::~HeavyLoad() = default;
 
 HeavyLoad& HeavyLoad::shared() {
@@ -75,7 +75,7 @@ void HeavyLoad::step() {
     for (CastleFire* f : cd->fireTiles) f->HP = std::max(f->HP, cd->HPOfTile);
 }
 
-void HeavyLoad::build() {
+void HeavyLoad::build(int enemies) {
     lab::Options o;
     o.scene = "battle";
     o.sub = kSub;
@@ -119,7 +119,9 @@ void HeavyLoad::build() {
 
     std::vector<EnemyUnit*> before = cd->enemyUnitsAll;
     std::vector<EnemyUnit*> spawned;
-    for (int group = 0; group < (*best)[0]; ++group) {
+    const int perGroup = (*best)[1] + (*best)[2] + (*best)[3] + (*best)[4];
+    const int groups = std::max(1, (enemies + perGroup - 1) / std::max(perGroup, 1));
+    for (int group = 0; group < groups; ++group) {
         waves->VerticalLineGap = 0.0f;
         waves->HorizontalLineGap = 0.0f;
         waves->sideOfWave = 1 - waves->sideOfWave;
@@ -151,7 +153,8 @@ void HeavyLoad::build() {
     }
     // A little longer, for the pushing back at the towers to settle into its rhythm.
     for (int f = 0; f < 600; ++f) step();
-    if (!gc->gameIsOn || enemiesAlive() < 200 || heroes() < 30) fail("the load did not hold");
+    if (!gc->gameIsOn || enemiesAlive() < std::min(enemies, groups * perGroup) || heroes() < 30)
+        fail("the load did not hold");
 }
 
 int HeavyLoad::enemiesAlive() const { return static_cast<int>(CommonData::instance->enemyUnitsAll.size()); }

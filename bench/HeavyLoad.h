@@ -35,7 +35,10 @@ struct Composition {
 
 class HeavyLoad {
 public:
-    HeavyLoad();
+    // `enemies`: the wave's record spawned again and again, a hundred at a time, up to that many
+    // (the many-enemies benchmark); 200 is the record once, the heavy load itself.
+    explicit HeavyLoad(int enemies = kRecordEnemies);
+    static constexpr int kRecordEnemies = 200;
     ~HeavyLoad();
 
     lab::Session& session() { return *_session; }
@@ -56,7 +59,7 @@ public:
     static void release();
 
 private:
-    void build();
+    void build(int enemies);
     std::unique_ptr<lab::Session> _session;
 };
 

@@ -1,6 +1,7 @@
 // The cost of one battle frame at the heaviest load: the game's frame without drawing, the same
 // bodies stepped in a bare Box2D world, and the frame drawn by the real renderer.
 #include <benchmark/benchmark.h>
+#include <SDL.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -9,10 +10,12 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "Clock.h"
 #include "HeavyLoad.h"
+#include "platform/DrawList.h"
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
@@ -250,6 +253,72 @@ BENCHMARK(BM_BareBox2D)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // ---- 4. the frame drawn ---------------------------------------------------------------------
 
+// The recorded calls issued straight to SDL, with nothing of the game around them: what the
+// same picture costs SDL alone.
+void replayPlain(SDL_Renderer* r, const DrawList& list) {
+    using Kind = DrawList::Kind;
+    for (const DrawList::Command& c : list.commands()) {
+        const SDL_FRect dst{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
+        const SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};
+        if (c.texture) {
+            SDL_SetTextureColorMod(c.texture, c.color[0], c.color[1], c.color[2]);
+            SDL_SetTextureAlphaMod(c.texture, c.color[3]);
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+        }
+        switch (c.kind) {
+        case Kind::Clear:
+            if (!list.needsClear()) break;
+            SDL_SetRenderDrawColor(r, c.color[0], c.color[1], c.color[2], c.color[3]);
+            SDL_RenderClear(r);
+            break;
+        case Kind::Copy: SDL_RenderCopyF(r, c.texture, c.hasSrc ? &src : nullptr, &dst); break;
+        case Kind::CopyEx: {
+            const SDL_FPoint centre{c.centre[0], c.centre[1]};
+            SDL_RenderCopyExF(r, c.texture, &src, &dst, c.angle, &centre, static_cast<SDL_RendererFlip>(c.flip));
+            break;
+        }
+        case Kind::Fill:
+        case Kind::Outline:
+            SDL_SetRenderDrawBlendMode(r, c.blend);
+            SDL_SetRenderDrawColor(r, c.color[0], c.color[1], c.color[2], c.color[3]);
+            if (c.kind == Kind::Fill) SDL_RenderFillRectF(r, &dst);
+            else SDL_RenderDrawRectF(r, &dst);
+            break;
+        case Kind::Geometry:
+            if (!c.texture) SDL_SetRenderDrawBlendMode(r, c.blend);
+            SDL_RenderGeometry(r, c.texture, list.vertices().data() + c.firstVertex, static_cast<int>(c.vertexCount),
+                               list.indices().data() + c.firstIndex, static_cast<int>(c.indexCount));
+            break;
+        }
+    }
+    SDL_RenderPresent(r);
+}
+
+// What a frame's calls are made of.
+void countCalls(benchmark::State& state, const char* prefix, const DrawList& list) {
+    double copies = 0, turned = 0, triangles = 0, fills = 0, modulated = 0;
+    for (const DrawList::Command& c : list.commands()) {
+        const bool white = c.color[0] == 255 && c.color[1] == 255 && c.color[2] == 255;
+        if (c.kind == DrawList::Kind::Copy || c.kind == DrawList::Kind::CopyEx) {
+            ++copies;
+            if (c.kind == DrawList::Kind::CopyEx && std::fmod(c.angle, 360.0) != 0.0) ++turned;
+            if (!white) ++modulated;
+        }
+        if (c.kind == DrawList::Kind::Geometry) ++triangles;
+        if (c.kind == DrawList::Kind::Fill || (c.kind == DrawList::Kind::Clear && list.needsClear())) ++fills;
+    }
+    const std::string p = prefix;
+    state.counters[p + "copies"] = copies;
+    state.counters[p + "turned_copies"] = turned;
+    state.counters[p + "colour_modulated_copies"] = modulated;
+    state.counters[p + "geometry_calls"] = triangles;
+    state.counters[p + "clears_and_fills"] = fills;
+}
+
+// The heavy load drawn offscreen at 540 × 1170 by the game's renderer, frame by frame in turn
+// as the game draws and as it was first written (setStraightDrawing: the same renderer, so the
+// same pictures); after each frame the game's calls are replayed through plain SDL. Interleaved,
+// so the shared machine's load falls on all three alike.
 void BM_DrawFrame(benchmark::State& state) {
     HeavyLoad& load = HeavyLoad::shared();
     std::unique_ptr<Renderer> renderer = Renderer::openOffscreen(540, 1170);
@@ -258,29 +327,70 @@ void BM_DrawFrame(benchmark::State& state) {
         return;
     }
     Scene& scene = *load.session().scene();
-    for (int i = 0; i < 30; ++i) {  // sprites are rasterised at their drawn size on first use
-        load.step();
+    DrawList leanFrame, straightFrame;
+    auto drawWith = [&scene, &renderer](bool straight) {
+        renderer->setStraightDrawing(straight);
         renderer->draw(scene);
         renderer->present();
+    };
+    for (int i = 0; i < 30; ++i) {  // sprites are rasterised at their drawn size on first use
+        load.step();
+        drawWith(true);
+        drawWith(false);
     }
-    Stopwatch sw;
+    leanFrame = renderer->shownFrame();
+    Stopwatch game, before, plain, record;
     long frames = 0;
     for (auto _ : state) {
         load.step();
-        const double w0 = wallSeconds();
-        sw.start();
-        renderer->draw(scene);
-        renderer->present();
-        sw.stop();
-        state.SetIterationTime(wallSeconds() - w0);
+        // In turns of order, so that none of the three always finds the caches warmed by another.
+        for (int k = 0; k < 3; ++k) switch ((frames + k) % 3) {
+            case 0: {
+                const double w0 = wallSeconds();
+                game.start();
+                renderer->setStraightDrawing(false);
+                record.start();
+                renderer->draw(scene);
+                record.stop();
+                renderer->present();
+                game.stop();
+                state.SetIterationTime(wallSeconds() - w0);
+                leanFrame = renderer->shownFrame();
+                break;
+            }
+            case 1:
+                plain.start();
+                replayPlain(renderer->sdlRenderer(), leanFrame);
+                plain.stop();
+                break;
+            default:
+                before.start();
+                drawWith(true);
+                before.stop();
+                break;
+            }
         ++frames;
     }
-    // To look at what was measured: ORVEL_BENCH_SCREENSHOT=frame.png
-    if (const char* png = std::getenv("ORVEL_BENCH_SCREENSHOT")) renderer->saveScreenshot(png);
-    state.counters["wall_ms_per_drawn_frame"] = sw.wall * 1e3 / static_cast<double>(frames);
-    state.counters["cpu_ms_per_drawn_frame"] = sw.cpu * 1e3 / static_cast<double>(frames);
+    straightFrame = renderer->shownFrame();
+    if (const char* png = std::getenv("ORVEL_BENCH_SCREENSHOT")) {
+        renderer->setStraightDrawing(false);
+        renderer->draw(scene);
+        renderer->saveScreenshot(png);
+    }
+    const double n = static_cast<double>(frames);
+    state.counters["wall_ms_per_drawn_frame"] = game.wall * 1e3 / n;
+    state.counters["cpu_ms_per_drawn_frame"] = game.cpu * 1e3 / n;
+    state.counters["cpu_ms_recording_the_calls"] = record.cpu * 1e3 / n;
     state.counters["limit_ms"] = 8.0;
+    state.counters["previous_cpu_ms_per_drawn_frame"] = before.cpu * 1e3 / n;
+    state.counters["plain_sdl_cpu_ms_per_frame"] = plain.cpu * 1e3 / n;
+    state.counters["game_over_previous"] = game.cpu / before.cpu;
+    state.counters["limit_game_over_previous"] = 0.75;
+    state.counters["game_over_plain_sdl"] = game.cpu / plain.cpu;
+    state.counters["limit_game_over_plain_sdl"] = 1.1;
     state.counters["enemies_alive"] = load.enemiesAlive();
+    countCalls(state, "calls_", leanFrame);
+    countCalls(state, "previous_calls_", straightFrame);
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
 

@@ -121,14 +121,13 @@ TEST_P(DamagedPictureTest, IsDrawnAgainAndKeptAgain) {
     EXPECT_EQ(readAll(files[0]), good);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damages, DamagedPictureTest,
-    ::testing::Values(Damage{"cut", [](std::string& b) { b.resize(b.size() / 2); }},
-                      Damage{"emptied", [](std::string& b) { b.clear(); }},
-                      Damage{"a_pixel_changed", [](std::string& b) { b[b.size() - 7] ^= 0x40; }},
-                      Damage{"another_size_in_the_header", [](std::string& b) { b[8] ^= 1; }},
-                      Damage{"longer", [](std::string& b) { b += "more"; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedPictureTest,
+                         ::testing::Values(Damage{"cut", [](std::string& b) { b.resize(b.size() / 2); }},
+                                           Damage{"emptied", [](std::string& b) { b.clear(); }},
+                                           Damage{"a_pixel_changed", [](std::string& b) { b[b.size() - 7] ^= 0x40; }},
+                                           Damage{"another_size_in_the_header", [](std::string& b) { b[8] ^= 1; }},
+                                           Damage{"longer", [](std::string& b) { b += "more"; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeptPicturesTest, AChangedPictureIsDrawnAnewAndOtherBuildsPicturesGo) {
     fs::create_directories(kept / "0000000000000000");

@@ -20,7 +20,7 @@
 namespace {
 
 struct Difference {
-    double meanPercent = 0.0;      // mean of |a - b| over every channel, % of full scale
+    double meanPercent = 0.0;       // mean of |a - b| over every channel, % of full scale
     double farPixelsPercent = 0.0;  // pixels with a channel more than 32 levels off, % of all
 };
 
@@ -121,7 +121,7 @@ TEST(LeanDrawingTest, ABattleDrawnOnlyWhereItShowsLooksAsDrawnStraight) {
 // software renderer does.
 struct CoverCase {
     const char* name;
-    float scale;                     // device pixels per logical pixel
+    float scale;                      // device pixels per logical pixel
     std::vector<SDL_FRect> pictures;  // opaque, over the fill of 0,0 100 × 100
     bool dropped;
 };
@@ -150,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CoverCase{"one_picture_over_all", 1.0f, {{-5, -5, 110, 110}}, true},
                       CoverCase{"tiles_edge_to_edge", 1.0f, {{0, 0, 50, 100}, {50, 0, 50, 100}}, true},
                       // At half scale they cover pixels 0-15, 16-31 and from 33 on: pixel 32 stays bare.
-                      CoverCase{"tiles_a_rounded_pixel_apart", 0.5f, {{0, 0, 33.3f, 100}, {66.6f, 0, 40, 100}, {33.4f, 0, 33.3f, 100}}, false},
+                      CoverCase{"tiles_a_rounded_pixel_apart",
+                                0.5f,
+                                {{0, 0, 33.3f, 100}, {66.6f, 0, 40, 100}, {33.4f, 0, 33.3f, 100}},
+                                false},
                       CoverCase{"a_gap", 1.0f, {{0, 0, 50, 100}, {51, 0, 49, 100}}, false},
                       CoverCase{"short_of_the_bottom", 1.0f, {{0, 0, 100, 99}}, false},
                       CoverCase{"nothing_opaque", 1.0f, {}, false}),

@@ -367,11 +367,11 @@ void BM_DrawFrame(benchmark::State& state) {
                 before.start();
                 drawWith(true);
                 before.stop();
+                straightFrame = renderer->shownFrame();
                 break;
             }
         ++frames;
     }
-    straightFrame = renderer->shownFrame();
     if (const char* png = std::getenv("ORVEL_BENCH_SCREENSHOT")) {
         renderer->setStraightDrawing(false);
         renderer->draw(scene);

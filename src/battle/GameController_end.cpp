@@ -1,12 +1,10 @@
 #include <string>
 
+#include "battle/BattleWatch.h"
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "battle/GameParams.h"
 #include "flow/GameAnalitics.h"
-#include "records/BattleOutcome.h"
-#include "report/BattleRecord.h"
-#include "settings/Settings.h"
 
 namespace {
 const char* outcomeEvent(bool win, int subLocation) {
@@ -29,11 +27,8 @@ void GameController::EndGame(bool win) {
     // must not lose it, and the checkpoint goes once the battle is over.
     keepOutcome();
     lockLowerPanel();
-    BattleRecord* record = BattleRecord::current;
-    const bool firstEnd = record && !record->ended;
-    if (record) record->battleEnded(win);
-    if (firstEnd && !GameParams::isTutor) records::noteBattleEnd(*record);
-    if (!GameParams::isTutor) Settings::battleEnded(win);
+    // The record first, then what reads it (the records), then the map's hint.
+    BattleWatchers::tell(scene(), [win](BattleWatcher& w) { w.battleEnded(win); });
     if (AudioSource* horn = win ? victoryHorn : attackHorn) horn->play();
     if (const char* event = outcomeEvent(win, GameParams::subLocationStatic))
         if (GameAnalitics::instance) GameAnalitics::instance->LogEvent(event);

@@ -9,7 +9,7 @@
 #include "heroes/PlayerUnit.h"
 #include "platform/Runtime.h"
 #include "pools/ObjectPuller.h"
-#include "report/BattleRecord.h"
+#include "battle/BattleWatch.h"
 
 void GameController::setInteractable(Button* button, bool value) {
     if (value && _lowerPanelLocked && inLowerPanel(button)) value = false;
@@ -31,7 +31,7 @@ void GameController::lockLowerPanel() {
 
 void GameController::incrementEnergy(int amount) {
     CommonData::instance->energy += amount;
-    if (BattleRecord* record = BattleRecord::current) record->noteEnergyGained(amount);
+    BattleWatchers::tell(scene(), [amount](BattleWatcher& w) { w.energyGained(amount); });
     updateEneryText();
     updateUnitsAndCastleTileAddButtonsUI();
     updateBonusSliderFill(amount);
@@ -41,7 +41,7 @@ void GameController::incrementEnergy(int amount) {
 void GameController::consumeTheEnergy(int consumeAmount) {
     // Purchases re-evaluate the buttons themselves, after their costs have grown.
     CommonData::instance->energy -= consumeAmount;
-    if (BattleRecord* record = BattleRecord::current) record->noteEnergySpent(consumeAmount);
+    BattleWatchers::tell(scene(), [consumeAmount](BattleWatcher& w) { w.energySpent(consumeAmount); });
     updateEneryText();
 }
 

@@ -6,7 +6,7 @@
 #include "flow/GameAnalitics.h"
 #include "heroes/PlayerUnit.h"
 #include "platform/Runtime.h"
-#include "report/BattleRecord.h"
+#include "battle/BattleWatch.h"
 
 namespace {
 void logEvent(const char* name) {
@@ -54,7 +54,7 @@ void GameController::poweUpUnits(int index) {
         }
     }
 
-    if (BattleRecord* record = BattleRecord::current) record->notePowerUp();
+    BattleWatchers::tell(scene(), [](BattleWatcher& w) { w.poweredUp(); });
     logEvent("PowerUp");
     if (powerUp) powerUp->play();
 }
@@ -120,7 +120,7 @@ void GameController::bonusHit() {
         tutorProcessor();
     }
 
-    if (BattleRecord* record = BattleRecord::current) record->noteMegaAttack();
+    BattleWatchers::tell(scene(), [](BattleWatcher& w) { w.megaAttackFired(); });
     logEvent("SuperHit");
 }
 

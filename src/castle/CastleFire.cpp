@@ -5,7 +5,7 @@
 
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
-#include "feedback/Hits.h"
+#include "battle/Hits.h"
 
 void CastleFire::onStarted() {
     HP = CommonData::instance->HPOfTile;

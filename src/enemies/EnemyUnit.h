@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "feedback/Hits.h"
+#include "battle/Hits.h"
 #include "platform/Graphics.h"
 #include "platform/Object.h"
 #include "pools/Pool.h"

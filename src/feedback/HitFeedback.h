@@ -7,14 +7,15 @@
 // rules or its random source. One per battle scene, reached through `current`.
 #include <vector>
 
-#include "feedback/Hits.h"
+#include "battle/BattleWatch.h"
+#include "battle/Hits.h"
 #include "platform/Graphics.h"
 #include "platform/UI.h"
 
 class EnemyUnit;
 class CastleFire;
 
-class HitFeedback : public ComponentT<HitFeedback> {
+class HitFeedback : public ComponentT<HitFeedback>, public BattleWatcher {
 public:
     // Set when created; cleared when it goes away with its scene.
     static inline HitFeedback* current = nullptr;
@@ -36,11 +37,18 @@ public:
 
     static Color colorOf(hits::Kind kind);
 
-    void onCreated() override { current = this; }
+    void onCreated() override {
+        current = this;
+        watch(scene());
+    }
     void frameUpdate() override;
 
     void enemyHit(EnemyUnit& enemy, int harm, hits::Kind kind);
-    void fireTileHit(CastleFire& tile, bool fallen);
+    void fireTileHit(CastleFire& tile, bool fallen) override;
+    void enemyHarmed(EnemyUnit& enemy, int harm, int /*dealt*/, const hits::Source& source) override {
+        enemyHit(enemy, harm, source.kind);
+    }
+    void enemyAffected(EnemyUnit& enemy, hits::Kind kind) override { enemyHit(enemy, 0, kind); }
 
     // For the lab and the tests: the numbers on screen.
     struct Number {

@@ -12,7 +12,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "pools/ObjectPuller.h"
-#include "report/BattleRecord.h"
+#include "battle/BattleWatch.h"
 
 namespace {
 constexpr float kGlideShare = 0.3f;  // of the way back per physics step
@@ -157,7 +157,7 @@ void DragController::mergeUnits() {
     toPutOnTile = nullptr;
     if (GameParams::isTutor) gc->tutorProcessor();
     if (gc->unitPut) gc->unitPut->play();
-    if (BattleRecord* record = BattleRecord::current) record->noteMerge(merged->_unitMergeLevel);
+    BattleWatchers::tell(scene(), [level = merged->_unitMergeLevel](BattleWatcher& w) { w.merged(level); });
     GameAnalitics::instance->LogEvent("Merge");
 }
 

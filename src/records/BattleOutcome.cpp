@@ -38,3 +38,10 @@ void noteBattleEnd(const BattleRecord& r) {
 }
 
 }  // namespace records
+
+void BattleOutcomeWatch::battleEnded(bool /*win*/) {
+    const BattleRecord* record = BattleRecord::current;
+    if (_noted || !record) return;
+    _noted = true;
+    if (!GameParams::isTutor) records::noteBattleEnd(*record);
+}

@@ -5,12 +5,13 @@
 // reached through `current`. It only counts; nothing of the battle reads it back.
 #include <array>
 
-#include "feedback/Hits.h"
+#include "battle/BattleWatch.h"
+#include "battle/Hits.h"
 #include "platform/Object.h"
 
 class AttackWaves;
 
-class BattleRecord : public ComponentT<BattleRecord> {
+class BattleRecord : public ComponentT<BattleRecord>, public BattleWatcher {
 public:
     // Set when created; cleared when it goes away with its scene.
     static inline BattleRecord* current = nullptr;
@@ -35,7 +36,10 @@ public:
     bool ended = false;
     bool won = false;
 
-    void onCreated() override { current = this; }
+    void onCreated() override {
+        current = this;
+        watch(scene());
+    }
     void frameUpdate() override;
 
     void noteHarm(int dealt, const hits::Source& source);
@@ -56,7 +60,18 @@ public:
     void notePowerUp() {
         if (!ended) ++powerUps;
     }
-    void battleEnded(bool win);
+    void battleEnded(bool win) override;
+
+    // What the battle tells its watchers, counted.
+    void enemyHarmed(EnemyUnit& /*enemy*/, int /*harm*/, int dealt, const hits::Source& source) override {
+        noteHarm(dealt, source);
+    }
+    void enemyDestroyed(EnemyUnit& /*enemy*/) override { noteEnemyDestroyed(); }
+    void energyGained(int amount) override { noteEnergyGained(amount); }
+    void energySpent(int amount) override { noteEnergySpent(amount); }
+    void poweredUp() override { notePowerUp(); }
+    void megaAttackFired() override { noteMegaAttack(); }
+    void merged(int newLevel) override { noteMerge(newLevel); }
 
     // Harm dealt by the heroes: the sum over the five slots.
     long long heroHarm() const;

@@ -5,6 +5,8 @@
 #include "flow/GameAnalitics.h"
 #include "battle/GameController.h"
 #include "checkpoint/BattleCheckpoint.h"
+#include "records/BattleOutcome.h"
+#include "settings/DifficultyHint.h"
 #include "settings/Settings.h"
 #include "enemies/AttackWaves.h"
 #include "pools/EnemyPull.h"
@@ -217,6 +219,8 @@ void buildBattle(Scene& scene) {
     buildTutorialObjects(b, gc);
     buildPauseControls(b);
     buildReport(b);
+    scene.createObject("BattleOutcomeWatch")->addComponent<BattleOutcomeWatch>();
+    scene.createObject("DifficultyHint")->addComponent<DifficultyHint>();
     buildAudio(gc);
 
     // Last, so that it starts after everything it rebuilds a continued battle over and sees each

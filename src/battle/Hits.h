@@ -1,7 +1,8 @@
 #pragma once
 // Who dealt a harm, and of what kind. A shot, spike, ball or field carries the type of the hero
-// that sent it; the enemy hands the source on with every hit point it loses. The battle's record
-// counts the harm, the hit feedback shows it; neither changes what the hit does.
+// that sent it; the enemy hands the source on with every hit point it loses. The battle's
+// watchers hear of every hit (BattleWatch.h): the record counts the harm, the hit feedback shows
+// it; neither changes what the hit does.
 class EnemyUnit;
 class CastleFire;
 

@@ -1,9 +1,10 @@
-#include "feedback/Hits.h"
+#include "battle/Hits.h"
 
 #include <algorithm>
 
-#include "feedback/HitFeedback.h"
-#include "report/BattleRecord.h"
+#include "battle/BattleWatch.h"
+#include "castle/CastleFire.h"
+#include "enemies/EnemyUnit.h"
 
 namespace hits {
 
@@ -21,20 +22,19 @@ void enemyHarmed(EnemyUnit& enemy, int harm, int hpBefore, const Source& source)
     if (harm <= 0) return;
     // Harm past the last hit point hurt nobody: the record counts what the enemy still had.
     const int dealt = std::clamp(harm, 0, std::max(hpBefore, 0));
-    if (BattleRecord* record = BattleRecord::current) record->noteHarm(dealt, source);
-    if (HitFeedback* feedback = HitFeedback::current) feedback->enemyHit(enemy, harm, source.kind);
+    BattleWatchers::tell(enemy.scene(), [&](BattleWatcher& w) { w.enemyHarmed(enemy, harm, dealt, source); });
 }
 
 void enemyAffected(EnemyUnit& enemy, Kind kind) {
-    if (HitFeedback* feedback = HitFeedback::current) feedback->enemyHit(enemy, 0, kind);
+    BattleWatchers::tell(enemy.scene(), [&](BattleWatcher& w) { w.enemyAffected(enemy, kind); });
 }
 
-void enemyDestroyed(EnemyUnit& /*enemy*/) {
-    if (BattleRecord* record = BattleRecord::current) record->noteEnemyDestroyed();
+void enemyDestroyed(EnemyUnit& enemy) {
+    BattleWatchers::tell(enemy.scene(), [&](BattleWatcher& w) { w.enemyDestroyed(enemy); });
 }
 
 void fireTileHit(CastleFire& tile, bool fallen) {
-    if (HitFeedback* feedback = HitFeedback::current) feedback->fireTileHit(tile, fallen);
+    BattleWatchers::tell(tile.scene(), [&](BattleWatcher& w) { w.fireTileHit(tile, fallen); });
 }
 
 }  // namespace hits

@@ -5,7 +5,7 @@
 #include "battle/CommonData.h"
 #include "codex/CodexTexts.h"
 #include "enemies/BossTemplates.h"
-#include "feedback/WavePreview.h"
+#include "enemies/SpawnHP.h"
 #include "heroes/HeroBase.h"
 #include "platform/Runtime.h"
 #include "settings/Settings.h"
@@ -68,7 +68,7 @@ int Data::waves(int sub) const {
     return it != _cd->locationWaves.end() && it->second ? static_cast<int>(it->second->size()) : 0;
 }
 
-int Data::regularHP(int sub, int wave, int level) const { return preview::regularHP(*_cd, 0, sub, wave, level); }
+int Data::regularHP(int sub, int wave, int level) const { return spawnHP::regular(*_cd, 0, sub, wave, level); }
 int Data::regularMana(int sub, int wave) const { return _cd->regularEnemyEnergyOf(wave, _cd->difficulty, sub); }
 float Data::speedPerSecond(int level) const {
     // A distance per physics step.
@@ -83,7 +83,7 @@ std::vector<BossLine> Data::bosses(int sub) const {
         BossLine b;
         b.sprite = "10" + std::to_string(w) + "0" + std::to_string(sub);
         b.wave = w;
-        b.hp = preview::bossHP(*_cd, 0, sub, w, _cd->HPMultiplierForMiniBoss);
+        b.hp = spawnHP::boss(*_cd, 0, sub, w, _cd->HPMultiplierForMiniBoss);
         b.mana = regularMana(sub, w) * _cd->energyMultiplierForMiniBoss;
         b.attacks = attacksOf(minis[static_cast<size_t>(w)]);
         out.push_back(b);
@@ -93,7 +93,7 @@ std::vector<BossLine> Data::bosses(int sub) const {
         b.sprite = "10000" + std::to_string(sub);
         b.final = true;
         b.wave = n - 1;
-        b.hp = preview::bossHP(*_cd, 0, sub, n - 1, _cd->HPMultiplierForBigBoss);
+        b.hp = spawnHP::boss(*_cd, 0, sub, n - 1, _cd->HPMultiplierForBigBoss);
         b.mana = regularMana(sub, n - 1) * _cd->energyMultiplierForBigBoss;
         b.attacks = attacksOf(finalBossTemplate(sub));
         out.push_back(b);

@@ -6,6 +6,7 @@
 #include "battle/GameController.h"
 #include "enemies/AttackWaves.h"
 #include "enemies/EndlessWaves.h"
+#include "enemies/SpawnHP.h"
 #include "flow/Language.h"
 
 namespace preview {
@@ -17,10 +18,10 @@ std::string regularSprite(const CommonData& cd, int level) {
 }
 
 int hereHP(const CommonData& cd, int wave, int level) {
-    return regularHP(cd, cd.location, cd.subLocation, wave, level);
+    return spawnHP::regular(cd, cd.location, cd.subLocation, wave, level);
 }
 int hereBossHP(const CommonData& cd, int wave, int factor) {
-    return bossHP(cd, cd.location, cd.subLocation, wave, factor);
+    return spawnHP::boss(cd, cd.location, cd.subLocation, wave, factor);
 }
 
 void addRegular(const CommonData& cd, Edge& edge, int wave, int level, int count) {
@@ -66,22 +67,6 @@ std::array<Edge, 2> nextWaveBeyondTable(const AttackWaves& waves, const CommonDa
         for (int level = 1; level < 4; ++level) addRegular(cd, edge, w.hpRow, level, n > 0 ? sums[level] / n : 0);
     }
     return out;
-}
-
-int regularHP(const CommonData& cd, int location, int subLocation, int wave, int level) {
-    const auto& rows =
-        cd.regularEnemyHPForAllLocations[static_cast<size_t>(location)][static_cast<size_t>(subLocation)];
-    // An endless battle's row the battle has not grown yet: the same rule tells it.
-    if (static_cast<size_t>(wave) >= rows.size())
-        return endless::hpRows(location, subLocation, cd.difficulty, wave + 1,
-                               cd.baseHPOfRegularEnemy)[static_cast<size_t>(wave)][static_cast<size_t>(level)];
-    return rows[static_cast<size_t>(wave)][static_cast<size_t>(level)];
-}
-
-int bossHP(const CommonData& cd, int location, int subLocation, int wave, int factor) {
-    int sum = 0;
-    for (int level = 0; level < 4; ++level) sum += regularHP(cd, location, subLocation, wave, level) * factor;
-    return sum / 4;
 }
 
 std::array<Edge, 2> nextWave(const AttackWaves& waves, const CommonData& cd) {

@@ -32,12 +32,6 @@ std::array<Edge, 2> nextWave(const AttackWaves& waves, const CommonData& data);
 // The next wave of an endless battle past its table (nextWave gives it there).
 std::array<Edge, 2> nextWaveBeyondTable(const AttackWaves& waves, const CommonData& data);
 
-// The hit points an enemy is given when it spawns: a regular enemy's from the table, a boss's
-// the mean of its wave's four regular rows times its factor (HPMultiplierForMiniBoss or
-// HPMultiplierForBigBoss).
-int regularHP(const CommonData& data, int location, int subLocation, int wave, int level);
-int bossHP(const CommonData& data, int location, int subLocation, int wave, int factor);
-
 }  // namespace preview
 
 // Fills the preview strips that hang from the two pause alerts while a pause runs.

@@ -13,6 +13,7 @@
 #include "battle/CommonData.h"
 #include "battle/GameParams.h"
 #include "codex/Codex.h"
+#include "enemies/SpawnHP.h"
 #include "codex/CodexTexts.h"
 #include "feedback/WavePreview.h"
 #include "flow/FlowSession.h"
@@ -151,7 +152,7 @@ TEST_P(VillagePages, ShowTheHitPointsManaAndSpeedABattleGivesItsEnemies) {
             const bool final = w == v.waves;
             const int wave = final ? v.waves - 1 : w;
             const int hp =
-                preview::bossHP(cd, 0, sub, wave, final ? cd.HPMultiplierForBigBoss : cd.HPMultiplierForMiniBoss);
+                spawnHP::boss(cd, 0, sub, wave, final ? cd.HPMultiplierForBigBoss : cd.HPMultiplierForMiniBoss);
             const int mana = cd.regularEnemyEnergy[static_cast<size_t>(wave)] *
                              (final ? cd.energyMultiplierForBigBoss : cd.energyMultiplierForMiniBoss);
             v.bossLines.push_back("\u2665 " + std::to_string(hp) + "  " + codexText::mana() + " " +

@@ -8,6 +8,8 @@ cd "$(dirname "$0")"
 ./scripts/install-deps
 echo "== format"
 ./scripts/check-format
+echo "== includes"
+./scripts/check-includes  # the folder graph; fails on an include that runs back up
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs=${ORVEL_JOBS:-$(nproc)}  # ORVEL_JOBS: fewer on a shared machine
 for preset in default asan; do

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/WaveTable.h"
-#include "settings/Settings.h"
+#include "battle/BattleStart.h"
 
 class CommonData;
 

@@ -6,7 +6,7 @@
 #include "records/RecordsFile.h"
 #include "records/RecordsTexts.h"
 #include "report/ReportTexts.h"
-#include "scenes/Scenes.h"
+#include "flow/SceneIndex.h"
 #include "settings/Settings.h"
 
 namespace {

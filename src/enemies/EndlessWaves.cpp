@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/CommonData.h"
+#include "battle/Relaxed.h"
 
 namespace endless {
 
@@ -49,7 +50,7 @@ std::vector<std::vector<int>> hpRows(int location, int subLocation, Difficulty d
                 out[r][k] = subLocation == 0 ? first : static_cast<int>(g * static_cast<float>(first));
             }
             if (difficulty == Difficulty::Relaxed) {
-                const float factor = subLocation == 0 ? 0.8f : 0.55f;
+                const float factor = relaxedRules(subLocation).enemyHealth;  // the battle's own table
                 out[r][k] = std::max(1, static_cast<int>(factor * static_cast<float>(out[r][k])));
             }
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/GameParams.h"
+#include "flow/Language.h"
 #include "battle/Relaxed.h"
 #include "platform/Scene.h"
 
@@ -33,13 +34,7 @@ void fillPlatformMaps(PlatformMap& up, PlatformMap& down, const std::vector<Vec2
     }
 }
 
-std::string inLanguage(const char* english, const char* russian, const char* spanish) {
-    switch (GameParams::language) {
-    case 0: return english;
-    case 1: return russian;
-    default: return spanish;
-    }
-}
+using flow::inLanguage;
 
 }  // namespace
 

@@ -1,17 +1,10 @@
 #include "checkpoint/CheckpointTexts.h"
 
 #include "battle/GameParams.h"
+#include "flow/Language.h"
 
 namespace checkpointText {
-namespace {
-std::string inLanguage(const std::string& english, const std::string& russian, const std::string& spanish) {
-    switch (GameParams::language) {
-    case 0: return english;
-    case 1: return russian;
-    default: return spanish;
-    }
-}
-}  // namespace
+using flow::inLanguage;
 
 std::string continueBattle() { return inLanguage("Continue the battle", "Продолжить битву", "Continuar la batalla"); }
 

@@ -13,4 +13,11 @@ inline std::string inLanguage(const char* english, const char* russian, const ch
     default: return spanish;
     }
 }
+inline std::string inLanguage(const std::string& english, const std::string& russian, const std::string& spanish) {
+    switch (GameParams::language) {
+    case 0: return english;
+    case 1: return russian;
+    default: return spanish;
+    }
+}
 }  // namespace flow

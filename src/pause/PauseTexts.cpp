@@ -1,17 +1,10 @@
 #include "pause/PauseTexts.h"
 
 #include "battle/GameParams.h"
+#include "flow/Language.h"
 
 namespace pauseText {
-namespace {
-std::string inLanguage(const char* english, const char* russian, const char* spanish) {
-    switch (GameParams::language) {
-    case 0: return english;
-    case 1: return russian;
-    default: return spanish;
-    }
-}
-}  // namespace
+using flow::inLanguage;
 
 std::string paused() { return inLanguage("Paused", "Пауза", "Pausa"); }
 std::string resume() { return inLanguage("Resume", "Продолжить", "Continuar"); }

@@ -26,9 +26,17 @@ bool isPressable(const GameObject& o) {
 }
 
 // The last pressable object under `p` in drawing order (pre-order: parents before children).
+// A dragged slider's knob stands half outside its bar at either end: a finger on any part of the
+// knob takes the slider, as one on the bar does.
+bool onKnob(const GameObject& o, Vec2 p) {
+    const auto* s = o.getComponent<Slider>();
+    return s && s->onValueChanged && s->handle && s->handle->gameObject() &&
+           s->handle->gameObject()->activeInHierarchy() && s->handle->contains(p);
+}
+
 void pickIn(GameObject* o, Vec2 p, GameObject*& hit) {
     if (!o->activeInHierarchy()) return;
-    if (isPressable(*o) && o->getComponent<UIRect>()->contains(p)) hit = o;
+    if (isPressable(*o) && (o->getComponent<UIRect>()->contains(p) || onKnob(*o, p))) hit = o;
     for (const auto& ch : o->children()) pickIn(ch.get(), p, hit);
 }
 

@@ -49,6 +49,17 @@ void drag(lab::Session& s, Slider* sl, float percent) {
     s.run(6);
 }
 
+// A finger put down at `at` (canvas pixels) and moved to the slider's middle before it is lifted.
+void dragFrom(lab::Session& s, Slider* sl, Vec2 at) {
+    const CanvasScaler* scaler = ui::scalerOf(sl->gameObject());
+    const Rect box = sl->gameObject()->getComponent<UIRect>()->rect();
+    lab::FingerPath p;
+    const int f = s.frame() + 1;
+    p.points = {{f, ui::canvasToScreen(at, scaler)}, {f + 4, ui::canvasToScreen(box.center(), scaler)}};
+    s.scheduleFinger(p);
+    s.run(6);
+}
+
 // A mixer volume (0 to 128) for a source's own volume under a player's volume in per cent.
 int mixed(float own, int percent) {
     return static_cast<int>(own * static_cast<float>(percent) / 100.0f * 128.0f + 0.5f);
@@ -128,6 +139,24 @@ TEST_F(SettingsPanelTest, TheBattlesPanelSetsTheVolumesOfItsMusicAndEffectsAtOnc
     EXPECT_TRUE(calm->isPlaying()) << "the music plays on through the pause";
     drag(*session, slider(*session, "effectsVolume"), 50.0f);
     EXPECT_FLOAT_EQ(audio::effectsVolume(), 0.5f);
+}
+
+// At full volume the knob stands half past the bar's right end: its centre and its right half
+// take the finger as its left half does.
+TEST_F(SettingsPanelTest, AFingerOnAnyPartOfTheKnobAtFullVolumeMovesIt) {
+    flowtest::writeData(dir, 0, 1, true);
+    startMap();
+    ASSERT_TRUE(session->press("settingsButton"));
+    session->run(1);
+    for (const float across : {0.1f, 0.5f, 0.9f}) {
+        Slider* music = slider(*session, "musicVolume");
+        drag(*session, music, 100.0f);
+        ASSERT_EQ(Settings::values.musicVolume, 100);
+        ASSERT_NE(music->handle, nullptr);
+        const Rect knob = music->handle->rect();
+        dragFrom(*session, music, {knob.x + knob.w * across, knob.center().y});
+        EXPECT_EQ(Settings::values.musicVolume, 50) << "a finger at " << across << " of the knob's width";
+    }
 }
 
 TEST_F(SettingsPanelTest, TheLanguageChosenThereIsTheMapSelectorsChoiceKeptInThePreferenceFile) {

@@ -2,10 +2,16 @@
 // it for the tests in a real browser: Module.orvelState() (the lab's state report) and
 // Module.orvelLocate() (where on the screen a player would touch a button, an option of a
 // language list or a world point).
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "battle/GameParams.h"
+#include "checkpoint/BattleCheckpoint.h"
+#include "flow/MapController.h"
+#include "flow/SaveAndLoad.h"
+#include "flow/SaveNotices.h"
 #include "lab/Lab.h"
 #include "platform/App.h"
 #include "platform/Graphics.h"
@@ -73,5 +79,22 @@ int main() {
     lab::Session observer(app);
     page::setStateReport([&observer] { return observer.state().dump(); });
     page::setLocator([&observer](const std::string& what) { return locate(observer, what); });
+    page::setStorageProblemHandler([](page::StorageProblem problem) {
+        if (problem == page::StorageProblem::NoStorage) {
+            if (SaveNotices::raise(SaveNotice::NoBrowserStorage))
+                std::fputs("orvel: the browser keeps no data for the page: the game plays without saving\n", stderr);
+        } else if (SaveNotices::raise(SaveNotice::SaveFailed)) {
+            std::fputs("orvel: the browser refused to store the data folder; trying again\n", stderr);
+        }
+    });
+    page::setSafeMoment([&observer] {
+        Scene* scene = observer.scene();
+        if (!scene) return false;
+        if (MapController::instance && MapController::instance->scene() == scene) return true;
+        GameObject* holder = scene->findObject("BattleCheckpoint");
+        const BattleCheckpoint* checkpoint = holder ? holder->getComponent<BattleCheckpoint>() : nullptr;
+        return checkpoint && checkpoint->pauseKept();
+    });
+    page::setLanguage([] { return std::clamp(GameParams::language, 0, SaveAndLoad::kLastLanguage); });
     return app.run();
 }

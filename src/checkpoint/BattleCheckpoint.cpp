@@ -44,6 +44,7 @@ void BattleCheckpoint::onStarted() {
         restore(data);
         _continued = true;
         _wasPause = true;  // the file already holds this pause
+        _pauseKept = true;
     } else {
         // Another battle begins: the one a checkpoint kept is given up.
         checkpoint::discard();
@@ -58,10 +59,12 @@ void BattleCheckpoint::frameUpdate() {
     // Won, or a fire tile fell: there is nothing left to continue.
     if (gc->victory || cd->fireTiles.size() < 2) {
         _ended = true;
+        _pauseKept = false;
         checkpoint::discard();
         return;
     }
     const bool pause = waves->wavePause;
+    if (!pause) _pauseKept = false;
     // Written once the frame is done, so that it holds the moment every part of the battle has
     // reached by the frame's end.
     if (pause && !_wasPause) invoke(&BattleCheckpoint::writeNow, 0.0f);
@@ -78,7 +81,10 @@ bool BattleCheckpoint::atPause() const {
 
 void BattleCheckpoint::writeNow() {
     if (_ended || GameParams::isTutor || !atPause()) return;
-    if (checkpoint::write(capture())) ++_written;
+    if (checkpoint::write(capture())) {
+        ++_written;
+        _pauseKept = true;
+    }
 }
 
 CheckpointData BattleCheckpoint::capture() const {

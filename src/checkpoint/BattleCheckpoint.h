@@ -40,6 +40,9 @@ public:
     // Whether this battle continued from a checkpoint, and how many checkpoints it has written.
     bool continued() const { return _continued; }
     int written() const { return _written; }
+    // The battle stands in a pause between waves that the checkpoint file holds: leaving now
+    // loses nothing.
+    bool pauseKept() const { return _pauseKept; }
 
 private:
     void writeNow();
@@ -49,4 +52,5 @@ private:
     bool _ended = false;
     bool _continued = false;
     int _written = 0;
+    bool _pauseKept = false;
 };

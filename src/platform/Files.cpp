@@ -269,6 +269,9 @@ bool removeFile(const std::string& path) {
     if (!g_writesRefused.empty()) return false;
     if (::unlink(path.c_str()) != 0) return errno == ENOENT;
     syncPath(folderOf(path), O_RDONLY | O_DIRECTORY);
+#ifdef __EMSCRIPTEN__
+    page::persist();
+#endif
     return true;
 }
 
@@ -276,6 +279,9 @@ bool renameFile(const std::string& from, const std::string& to) {
     if (!g_writesRefused.empty()) return false;
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
     syncPath(folderOf(to), O_RDONLY | O_DIRECTORY);
+#ifdef __EMSCRIPTEN__
+    page::persist(to);
+#endif
     return true;
 }
 
@@ -329,7 +335,7 @@ bool writeBytes(const std::string& path, const std::string& data, std::string* p
     }
     syncPath(folderOf(path), O_RDONLY | O_DIRECTORY);
 #ifdef __EMSCRIPTEN__
-    page::persist();  // in a browser the folder above lives in memory until stored
+    page::persist(path);  // in a browser the folder above lives in memory until stored
 #endif
     removeStaleTemporaries(path);
     return true;

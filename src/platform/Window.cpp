@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/Graphics.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Page.h"
+#endif
 
 namespace desktop {
 
@@ -139,8 +142,13 @@ Window* Window::open(const std::string& title, int w, int h, const WindowPlaceme
         }
     }
     // Hidden until it is placed, so a full-screen start does not flash a window first.
-    SDL_Window* win = SDL_CreateWindow(title.c_str(), x, y, w, h,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+#ifdef __EMSCRIPTEN__
+    // SDL's software drawing in a browser fills a surface of the canvas's CSS size: at a higher
+    // pixel ratio it would cover a corner of the canvas while touches span all of it.
+    if (!page::hasWebGL()) flags &= ~SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+    SDL_Window* win = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
     if (!win) {
         error = SDL_GetError();
         return nullptr;

@@ -116,6 +116,8 @@ describe('the page on a phone', () => {
     assert.equal(s.params.firstEverLoadIsDone, true);
     await stored(page);
     assert.ok((await state(page)).saveFiles.data.records.includes('firstEverLoadIsDone True'));
+    // Progress exists: the page asks the browser once to keep its storage.
+    assert.equal(await page.evaluate(() => Module.orvelPage.storage.persistAsked), true);
     await screenshot(page, 'phone-3-tutorial');
   });
 
@@ -245,13 +247,16 @@ describe('the page on a phone', () => {
     assert.ok(manifest.icons.every((i) => i.sizes === i.drawn), JSON.stringify(manifest.icons));
   });
 
-  it('shows the game between bars in a wide desktop window', async () => {
-    const wide = await session.browser.newPage();
+  it('shows the game between bars in a wide desktop window, with no word about turning it', async () => {
+    // A browser of its own: on the phone's origin this would be a second tab.
+    const desktop = await openBrowser();
+    const wide = await desktop.browser.newPage();
     const wideLog = watch(wide);
     await wide.setViewport(DESKTOP);
-    await wide.goto(session.url);
+    await wide.goto(desktop.url);
     await waitForGame(wide);
     await frames(wide, 30);
+    assert.equal(await wide.evaluate(() => Module.orvelPage.notice), null);
     const { image } = await screenshot(wide, 'desktop-wide-map');
     const box = pictureBox(image);
     const expected = DESKTOP.height * 1080 / 2340;
@@ -259,7 +264,7 @@ describe('the page on a phone', () => {
     assert.ok(Math.abs(box.x - (DESKTOP.width - box.w) / 2) <= 2, `centred: from x = ${box.x}`);
     assert.ok(box.h >= DESKTOP.height - 2, `the full height: ${box.h}`);
     assert.equal(wideLog.filter((l) => l.startsWith('pageerror')).length, 0, wideLog.join('\n'));
-    await wide.close();
+    await desktop.close();
   });
 
   it('raised no page errors', () => {

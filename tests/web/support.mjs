@@ -18,8 +18,8 @@ export const shotDir = process.env.ORVEL_WEB_SHOTS || path.join(root, 'build/web
 const CHROMIUM = ['/usr/lib/chromium/chromium', '/usr/bin/chromium'];
 
 // A browser with a profile of its own (storage and service worker kept across reloads), and the
-// server of the page's folder (`sent` counts what it sent).
-export async function openBrowser(dir = pageDir) {
+// server of the page's folder (`sent` counts what it sent); `args`: more of chromium's switches.
+export async function openBrowser(dir = pageDir, { args = [] } = {}) {
   const { server, url, sent } = await serve(dir, 0);
   const profile = mkdtempSync(path.join(tmpdir(), 'orvel-web-'));
   const executablePath = process.env.CHROMIUM || CHROMIUM.find((p) => existsSync(p));
@@ -28,7 +28,7 @@ export async function openBrowser(dir = pageDir) {
     headless: true,
     userDataDir: profile,
     // Root may not sandbox; WebGL runs on SwiftShader without a GPU.
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'],
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required', ...args],
   });
   return {
     browser, url, sent,
@@ -98,6 +98,50 @@ export async function drag(page, from, to, steps = 10) {
   await finger.end();
   await frames(page, 3);
 }
+
+// The notice the page's shell shows over the game: its name, words and button; null when none.
+export const notice = (page) => page.evaluate(() => {
+  const box = document.getElementById('notice');
+  if (!box || getComputedStyle(box).display === 'none') return null;
+  const button = box.querySelector('button');
+  return { name: Module.orvelPage.notice, text: box.querySelector('p').textContent,
+           button: getComputedStyle(button).display === 'none' ? null : button.textContent };
+});
+
+export async function waitForNotice(page, name, timeout = 30000) {
+  await page.waitForFunction((n) => window.Module && Module.orvelPage && Module.orvelPage.notice === n,
+                             { timeout, polling: 50 }, name);
+  return notice(page);
+}
+
+// A finger on the middle of a page element (the shell's own buttons).
+export async function tapElement(page, selector) {
+  const box = await page.$eval(selector, (e) => { const r = e.getBoundingClientRect(); return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; });
+  await page.touchscreen.tap(box.x, box.y);
+}
+
+// What the browser's storage holds of the data folder: file name (below SDL's folder) -> text,
+// read straight from IndexedDB.
+export const storedFiles = (page) => page.evaluate(() => new Promise((resolve, reject) => {
+  const req = indexedDB.open('/libsdl');
+  req.onerror = () => reject(req.error);
+  req.onsuccess = () => {
+    const db = req.result;
+    if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); return resolve({}); }
+    const out = {};
+    const cursor = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+    cursor.onsuccess = () => {
+      const c = cursor.result;
+      if (!c) { db.close(); return resolve(out); }
+      if (c.value.contents) out[c.key.replace('/libsdl/Orvel/Orvel/', '')] = new TextDecoder().decode(c.value.contents);
+      c.continue();
+    };
+  };
+}));
+
+// The scrambled records of a save file (each UTF-16 unit XOR 0x1F), as plain text lines.
+export const records = (text) => (text || '').split('\n').filter(Boolean)
+  .map((l) => Array.from(l, (ch) => String.fromCharCode(ch.charCodeAt(0) ^ 0x1F)).join(''));
 
 // Until every write of the data folder has reached the browser's storage.
 export async function stored(page) {

@@ -1,7 +1,9 @@
 """The program's icon (assets/icon/orvel.svg): the knight of the first hero type standing on an
 intact castle tile against the sky, both taken from the game's own sprites.
 
-Desktop icons (PNG, 48 to 512 px) and the window's icon are rendered from this file.
+Desktop icons (PNG, 48 to 512 px) and the window's icon are rendered from this file. The page's
+maskable icon (assets/icon/orvel-maskable.svg) is the same picture filling the whole square, with
+the knight and the tile inside the middle four fifths that every phone's mask keeps.
 """
 import os
 import re
@@ -40,6 +42,19 @@ def main():
     path = os.path.join(out, "orvel.svg")
     with open(path, "w") as f:
         f.write(str(svg))
+    print("icon:", os.path.relpath(path, ROOT))
+
+    # Maskable: sky and ground to the edges; the figures scaled into the circle of radius 0.4.
+    mask = Svg(SIZE, SIZE)
+    mask.rect(0, 0, SIZE, SIZE, fill="#8fd3f4")
+    mask.rect(0, 318, SIZE, SIZE - 318, fill="#7cc45a")
+    k = 0.72
+    off = SIZE * (1 - k) / 2
+    mask.raw('<g transform="translate(%g %g) scale(%g)">\n%s\n%s\n</g>'
+             % (off, off + 8, k, placed("castle/0.svg", 96, 196, 320), placed("heroes/0.svg", 76, 6, 360)))
+    path = os.path.join(out, "orvel-maskable.svg")
+    with open(path, "w") as f:
+        f.write(str(mask))
     print("icon:", os.path.relpath(path, ROOT))
 
 

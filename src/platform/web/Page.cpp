@@ -8,6 +8,9 @@
 namespace {
 std::function<std::string()> g_report;
 std::function<std::string(const std::string&)> g_locator;
+std::function<void(page::StorageProblem)> g_storageProblem;
+std::function<bool()> g_safeMoment;
+std::function<int()> g_language;
 std::string g_lastReport;  // the text the page reads; kept until the next call
 bool g_firstFrame = true;
 
@@ -45,6 +48,22 @@ EMSCRIPTEN_KEEPALIVE void orvel_page_closing() {
     }
     page::persist();
 }
+
+// The phone is held sideways: the game pauses as when it goes to the background.
+EMSCRIPTEN_KEEPALIVE void orvel_page_hidden() {
+    SDL_Event e{};
+    e.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&e);
+}
+
+EMSCRIPTEN_KEEPALIVE void orvel_storage_problem(int kind) {
+    if (g_storageProblem)
+        g_storageProblem(kind == 0 ? page::StorageProblem::NoStorage : page::StorageProblem::SaveFailed);
+}
+
+EMSCRIPTEN_KEEPALIVE int orvel_safe_moment() { return g_safeMoment && g_safeMoment() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE int orvel_language() { return g_language ? g_language() : 0; }
 }
 
 namespace page {
@@ -67,9 +86,25 @@ void runFrames(std::function<bool()> frame) {
     __builtin_unreachable();
 }
 
-void persist() { EM_ASM(Module.orvelPage && Module.orvelPage.persist();); }
+void persist(const std::string& path) {
+    EM_ASM({ Module.orvelPage&& Module.orvelPage.persist($0 ? UTF8ToString($0) : null); },
+           path.empty() ? nullptr : path.c_str());
+}
+
+bool hasWebGL() {
+    return EM_ASM_INT({
+               try {
+                   return document.createElement('canvas').getContext('webgl') ? 1 : 0;
+               } catch (e) {
+                   return 0;
+               }
+           }) != 0;
+}
 
 void setStateReport(std::function<std::string()> report) { g_report = std::move(report); }
 void setLocator(std::function<std::string(const std::string&)> locator) { g_locator = std::move(locator); }
+void setStorageProblemHandler(std::function<void(StorageProblem)> handler) { g_storageProblem = std::move(handler); }
+void setSafeMoment(std::function<bool()> safe) { g_safeMoment = std::move(safe); }
+void setLanguage(std::function<int()> language) { g_language = std::move(language); }
 
 }  // namespace page

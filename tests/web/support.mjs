@@ -228,3 +228,30 @@ export function colourCount(image) {
     }
   return seen.size;
 }
+
+// A save file's records scrambled as the game writes them (each UTF-16 unit XOR 0x1F).
+export const scrambled = (lines) => lines.map((l) => Array.from(l, (ch) => String.fromCharCode(ch.charCodeAt(0) ^ 0x1F)).join('') + '\n').join('');
+
+// Puts files (name below SDL's folder -> text) into the origin's storage before the game runs:
+// from a plain file of the same origin, where no game plays.
+export async function seedStorage(page, url, files) {
+  await page.goto(new URL('manifest.webmanifest', url).href);
+  await page.evaluate((files) => new Promise((resolve, reject) => {
+    const req = indexedDB.open('/libsdl', 21);
+    req.onupgradeneeded = () => {
+      const store = req.result.createObjectStore('FILE_DATA');
+      store.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    req.onerror = () => reject(req.error);
+    req.onsuccess = () => {
+      const tx = req.result.transaction('FILE_DATA', 'readwrite');
+      const store = tx.objectStore('FILE_DATA');
+      const now = new Date();
+      for (const dir of ['/libsdl', '/libsdl/Orvel', '/libsdl/Orvel/Orvel']) store.put({ timestamp: now, mode: 16877 }, dir);
+      for (const [name, text] of Object.entries(files))
+        store.put({ timestamp: now, mode: 33206, contents: new TextEncoder().encode(text) }, `/libsdl/Orvel/Orvel/${name}`);
+      tx.oncomplete = () => { req.result.close(); resolve(); };
+      tx.onabort = () => reject(tx.error);
+    };
+  }), files);
+}

@@ -129,6 +129,7 @@ Module.orvelShell = (function () {
       Module.orvelStorage.state.onProblem = function (kind) { _orvel_storage_problem(kind === 'notSaving' ? 0 : 1); };
       Module.orvelStorage.state.problems.forEach(function (kind) { _orvel_storage_problem(kind === 'notSaving' ? 0 : 1); });
       Module.orvelOrientation.check();
+      Module.orvelUpdates.gameStarted();
     },
   };
 })();
@@ -271,14 +272,30 @@ Module.orvelUpdates = (function () {
     });
   }
 
+  // A page the worker already serves asks its registration for a new build once the game runs:
+  // asked while the page still loads (register() again, or update()), chromium's answer never
+  // comes.
+  var registration = null;
+  function askForBuild() {
+    if (registration) registration.update().catch(function () {});
+  }
   // Without a worker (an old browser, a page served without one) the game still plays online.
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(function (reg) {
-      watch(reg);
-      reg.update().catch(function () {});
+    navigator.serviceWorker.getRegistration().then(function (reg) {
+      if (reg) {
+        registration = reg;
+        return watch(reg);
+      }
+      return navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(function (r) {
+        registration = r;
+        watch(r);
+      });
     }).catch(function () {});
   }
-  return { check: offerWhenSafe };
+  return {
+    check: offerWhenSafe,
+    gameStarted: function () { setTimeout(askForBuild, 1500); },
+  };
 })();
 
 // ---- A dropped first download --------------------------------------------------------------

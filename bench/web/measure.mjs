@@ -3,45 +3,76 @@
 //  - the game's page on a 412 x 892 phone: when the map becomes interactive (the first frame
 //    drawn, from the start of the navigation), on a first visit and on a later one (files from
 //    the service worker), and every byte the server sent for a first visit, the service
-//    worker's own fetches included.
-// Prints one JSON object.
+//    worker's own fetches included; and the longest main-thread block (long tasks) before and after
+//    the first frame.
+// Each figure twice: as this machine runs it, and with the CPU throttled four times (CDP
+// Emulation.setCPUThrottlingRate), as a mid-range phone runs it. Prints one JSON object.
+// ORVEL_BENCH_LOADS sets how many loads each figure takes (5 by default).
 import path from 'node:path';
 
 import { mkdirSync } from 'node:fs';
 
 import { openBrowser, pageDir, root, shotDir } from '../../tests/web/support.mjs';
 
-const LOADS = 5;
+const LOADS = Number(process.env.ORVEL_BENCH_LOADS || 5);
+
+async function throttled(page, rate) {
+  if (rate === 1) return;
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+}
+
+// Every task over 50 ms on the main thread, from the start of the page.
+async function watchLongTasks(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.orvelLongTasks = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.orvelLongTasks.push({ start: e.startTime, ms: e.duration });
+    }).observe({ type: 'longtask', buffered: true });
+  });
+}
+
+const blocks = (page) => page.evaluate(() => {
+  const first = Module.orvelPage.firstFrameMs;
+  const longest = (xs) => Math.round(xs.reduce((m, t) => Math.max(m, t.ms), 0));
+  return { beforeFirstFrame: longest(orvelLongTasks.filter((t) => t.start < first)),
+           afterFirstFrame: longest(orvelLongTasks.filter((t) => t.start >= first)) };
+});
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-async function heaviestWave() {
+async function heaviestWave(rate) {
   mkdirSync(shotDir, { recursive: true });
   const session = await openBrowser(path.join(root, 'build/web-bench'));
   try {
     const page = await session.browser.newPage();
     await page.setViewport({ width: 540, height: 1170, deviceScaleFactor: 1 });
+    await throttled(page, rate);
     await page.goto(session.url.replace('orvel.html', 'orvel-bench.html'));
     await page.waitForFunction(() => window.Module && Module.orvelState && Module.orvelState()?.done,
                                { timeout: 300000, polling: 500 });
-    await page.screenshot({ path: path.join(shotDir, 'bench-heaviest-wave.png') });
+    if (rate === 1) await page.screenshot({ path: path.join(shotDir, 'bench-heaviest-wave.png') });
     return await page.evaluate(() => Module.orvelState());
   } finally {
     await session.close();
   }
 }
 
-async function loads() {
-  const first = [], later = [], bytes = [];
+async function loads(rate) {
+  const first = [], later = [], bytes = [], blockFirst = [], blockLater = [];
   for (let i = 0; i < LOADS; i++) {
     // A browser of its own each time: no storage, no cache, no service worker yet.
     const session = await openBrowser(pageDir);
     try {
       const page = await session.browser.newPage();
       await page.setViewport({ width: 412, height: 892, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+      await throttled(page, rate);
+      await watchLongTasks(page);
       await page.goto(session.url);
       await page.waitForFunction(() => window.Module && Module.orvelPage && Module.orvelPage.firstFrameMs !== null,
                                  { timeout: 60000, polling: 20 });
       first.push(await page.evaluate(() => Module.orvelPage.firstFrameMs));
+      await new Promise((r) => setTimeout(r, 1500));  // what the first seconds of play cost
+      blockFirst.push(await blocks(page));
       // The worker has taken its copies once it controls the page.
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
       await new Promise((r) => setTimeout(r, 500));
@@ -50,6 +81,8 @@ async function loads() {
       await page.waitForFunction(() => window.Module && Module.orvelPage && Module.orvelPage.firstFrameMs !== null,
                                  { timeout: 60000, polling: 20 });
       later.push(await page.evaluate(() => Module.orvelPage.firstFrameMs));
+      await new Promise((r) => setTimeout(r, 1500));
+      blockLater.push(await blocks(page));
     } finally {
       await session.close();
     }
@@ -58,9 +91,16 @@ async function loads() {
     interactiveFirstVisitMs: { median: Math.round(median(first)), all: first.map(Math.round) },
     interactiveLaterVisitMs: { median: Math.round(median(later)), all: later.map(Math.round) },
     firstVisitBytes: { median: median(bytes), all: bytes },
+    longestBlockMs: {
+      firstVisit: { beforeFirstFrame: blockFirst.map((b) => b.beforeFirstFrame), afterFirstFrame: blockFirst.map((b) => b.afterFirstFrame) },
+      laterVisit: { beforeFirstFrame: blockLater.map((b) => b.beforeFirstFrame), afterFirstFrame: blockLater.map((b) => b.afterFirstFrame) },
+    },
   };
 }
 
-const wave = await heaviestWave();
-const page = await loads();
-console.log(JSON.stringify({ heaviestWave: wave, page }, null, 2));
+const out = {};
+for (const rate of [1, 4]) {
+  const key = rate === 1 ? 'unthrottled' : `cpuThrottled${rate}x`;
+  out[key] = { heaviestWave: await heaviestWave(rate), page: await loads(rate) };
+}
+console.log(JSON.stringify(out, null, 2));

@@ -13,9 +13,10 @@
 Module.orvelStorage = (function () {
   var DB_NAME = '/libsdl', STORE = 'FILE_DATA', VERSION = 21, ROOT = '/libsdl';
   var RETRY_FIRST_MS = 1000, RETRY_LAST_MS = 30000;
-  // A copy of a few small files takes milliseconds; one that has not finished by then never
-  // will (site data cleared under an open connection leaves its transactions hanging).
-  var ANSWER_MS = 5000;
+  // A copy takes milliseconds (the kept pictures' first copy a second or two on a slow phone);
+  // one that has not finished by then never will (site data cleared under an open connection
+  // leaves its transactions hanging).
+  var ANSWER_MS = 15000;
 
   var s = {
     available: false,   // a database is open or being reopened; false: the game plays without saving

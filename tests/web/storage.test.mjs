@@ -171,7 +171,7 @@ describe('storage refused or cleared', () => {
     assert.deepEqual(await storedFiles(page), {});
 
     await chooseLanguage(page, 2);
-    const s = await until(page, (x) => x.map.saveNotice.active, 20000);
+    const s = await until(page, (x) => x.map.saveNotice.active, 40000);
     assert.equal(s.map.saveNotice.notice, 'saveFailed');
     await page.waitForFunction(() => Module.orvelPage.idle() && Module.orvelPage.storage.failed > 0, { timeout: 30000 });
     const files = await storedFiles(page);

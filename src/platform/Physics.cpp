@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/Runtime.h"
@@ -13,6 +14,14 @@ constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 constexpr float kMoveEpsilon = 1e-5f;
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+
+// The fixture carries its object's layer as its one category bit (none outside the table), so
+// that the contact filter reads it without a look at the collider.
+b2Filter filterOf(int layer) {
+    b2Filter f;
+    f.categoryBits = layer >= 0 && layer < kLayerCount ? static_cast<uint16_t>(1u << layer) : uint16_t{0};
+    return f;
+}
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
@@ -70,6 +79,10 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
     static Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        // The layers the fixtures carry first: most pairs the broad phase finds (enemies among
+        // enemies) end here, without a look at either collider.
+        const uint16_t ka = fa->GetFilterData().categoryBits, kb = fb->GetFilterData().categoryBits;
+        if (ka == 0 || kb == 0 || !touches(std::countr_zero(ka), std::countr_zero(kb))) return false;
         Collider2D* a = colliderOf(fa);
         Collider2D* b = colliderOf(fb);
         if (!a || !b || a->gameObject() == b->gameObject()) return false;
@@ -257,6 +270,7 @@ void Collider2D::buildFixture(b2Body* body) {
     def.density = 1.0f;
     def.friction = 0.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    def.filter = filterOf(gameObject()->layer);
     _impl->fixture = body->CreateFixture(&def);
     if (_impl->rigid) w.applyMass(_impl->rigid->impl()->record);
 }
@@ -284,7 +298,11 @@ void Collider2D::onDisabled() {
 }
 
 void Collider2D::refreshShape() {
-    if (!_impl || !_impl->enabled || !_impl->fixture || currentShape() == _impl->built) return;
+    if (!_impl || !_impl->enabled || !_impl->fixture) return;
+    // An object moved to another layer since its fixture was made.
+    const b2Filter filter = filterOf(gameObject()->layer);
+    if (_impl->fixture->GetFilterData().categoryBits != filter.categoryBits) _impl->fixture->SetFilterData(filter);
+    if (currentShape() == _impl->built) return;
     b2Body* body = _impl->fixture->GetBody();
     body->DestroyFixture(_impl->fixture);
     _impl->fixture = nullptr;

@@ -14,7 +14,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 jobs=${ORVEL_JOBS:-$(nproc)}  # ORVEL_JOBS: fewer on a shared machine
 for preset in default asan; do
   echo "== $preset"
-  cmake --preset "$preset" -DORVEL_WARNINGS_AS_ERRORS=ON >/dev/null
+  cmake --preset "$preset" >/dev/null  # warnings are errors in both presets
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done

@@ -257,7 +257,7 @@ int CommonData::energyOfRow(int row) const {
     const int last = static_cast<int>(regularEnemyEnergy.size()) - 1;
     if (row < 0) row = 0;
     if (row <= last) return regularEnemyEnergy[static_cast<size_t>(row)];
-    return regularEnemyEnergy[static_cast<size_t>(last)] + (row - last) * energyFromRegularEnemyIncreaser;
+    return regularEnemyEnergyOf(row, difficulty, subLocation);
 }
 
 void CommonData::populateEnergyFromEnemyUnits() {

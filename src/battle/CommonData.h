@@ -88,7 +88,7 @@ public:
     std::array<float, 4> regularEnemySpeed{};
     std::array<int, 7> regularEnemyEnergy{};
     // Mana of a regular enemy of a hit-point row: the table's, and past it (an endless battle's
-    // rows) the same step again for every row.
+    // rows) by the same rule.
     int energyOfRow(int row) const;
     int energyMultiplierForMiniBoss = 0;
     int energyMultiplierForBigBoss = 0;

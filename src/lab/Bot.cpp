@@ -18,6 +18,7 @@
 #include "enemies/EnemyUnit.h"
 #include "heroes/PlayerUnit.h"
 #include "lab/BeginnerBot.h"
+#include "tips/BattleTips.h"
 #include "lab/Lab.h"
 #include "replay/Recorder.h"
 #include "platform/Graphics.h"
@@ -142,6 +143,11 @@ public:
     // One decision every few frames, each through a tap or a drag. Purchases are weighed by the
     // firepower they add per unit of energy; the best one is bought as soon as it is affordable.
     void act() {
+        // A tip holds the battle until it is closed, as a player closes it.
+        if (const BattleTips* tips = BattleTips::instance; tips && tips->showing() >= 0 && _s.frame() >= _busyUntil) {
+            if (Button* close = _s.findButton("tipCloseButton"); usable(close)) tap(close);
+            return;
+        }
         if (_kind == "beginner") {
             _beginner.act();
             merges = _beginner.merges;
@@ -365,6 +371,7 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     so.difficulty = o.difficulty;
     so.extraEnergy = o.extraEnergy;
     so.dataDir = o.dataDir;
+    so.tips = o.tips;
     so.continueBattle = o.continueBattle;
     so.endless = o.endless;
     Session session(so);

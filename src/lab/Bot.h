@@ -26,6 +26,7 @@ struct PlayOptions {
     double traceSeconds = 0.0;  // > 0: a line of the battle's state to stderr this often
     std::string difficulty = "classic";
     int extraEnergy = 0;  // added to the starting energy (Options::extraEnergy)
+    std::string tips;     // the "Tips" setting, "on" or "off"; empty: as the data folder's file says
     // Non-empty: after the (last) battle has ended and its report is up, a PNG of the screen.
     std::string screenshot;
     // Called after every frame of every battle (tests keep their own accounts through it).

@@ -1,4 +1,5 @@
 #include "lab/Lab.h"
+#include "tips/BattleTips.h"
 
 #include <unistd.h>
 
@@ -88,7 +89,7 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
     // A choice the lab makes is the player's: the file is read first (so an unreadable one stays
     // untouched and the other settings keep their values), then the choice applies over it.
     if (!options.difficulty.empty() || options.musicVolume >= 0 || options.effectsVolume >= 0 ||
-        !options.damageNumbers.empty())
+        !options.damageNumbers.empty() || !options.tips.empty())
         Settings::load();
     if (!options.difficulty.empty()) {
         Settings::values.difficulty = options.difficulty == "relaxed" ? Difficulty::Relaxed : Difficulty::Classic;
@@ -98,6 +99,8 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
         Settings::setVolumes(options.musicVolume >= 0 ? options.musicVolume : Settings::values.musicVolume,
                              options.effectsVolume >= 0 ? options.effectsVolume : Settings::values.effectsVolume);
     if (!options.damageNumbers.empty()) Settings::values.damageNumbers = options.damageNumbers == "on";
+    if (!options.tips.empty()) Settings::values.tips = options.tips == "on";
+    BattleTips::quiet = options.tips.empty();
     scenes::registerAll(_app->scenes());
     BattleCheckpoint::pending.reset();  // a previous session's Continue is gone
     int first = sceneIndex(options.scene);

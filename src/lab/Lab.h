@@ -53,6 +53,8 @@ struct Options {
     // "on" or "off" sets the "Damage numbers" setting (and, like --difficulty, the settings
     // file is then not read); empty: as the file says.
     std::string damageNumbers;
+    // "on" or "off" sets the "Tips" setting the same way; empty: as the file says.
+    std::string tips;
     // Start from the data folder's checkpoint the way the map's Continue button does (a battle
     // scene; nothing happens when the folder holds no checkpoint that can be read).
     bool continueBattle = false;

@@ -151,6 +151,9 @@ void addFlowState(const Session& session, nlohmann::json& out) {
                        {"musicVolume", Settings::values.musicVolume},
                        {"effectsVolume", Settings::values.effectsVolume},
                        {"damageNumbers", Settings::values.damageNumbers},
+                       {"tips", Settings::values.tips},
+                       {"tipsSeen", Settings::values.tipsSeen},
+                       {"relaxedLossesInARow", Settings::values.relaxedLossesInARow},
                        {"loaded", Settings::loaded},
                        {"kept", Settings::keepFile}};
     if (const WindowPlacement& w = Settings::values.window; w.known)

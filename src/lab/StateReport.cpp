@@ -9,6 +9,7 @@
 #include "lab/Lab.h"
 #include "report/BattleRecord.h"
 #include "report/BattleReport.h"
+#include "tips/BattleTips.h"
 
 namespace lab {
 
@@ -59,6 +60,13 @@ void addReportState(const Session& session, nlohmann::json& out) {
     for (const auto& root : scene->roots()) {
         if (const auto* report = root->getComponent<BattleReport>()) out["reportShown"] = report->shown();
         if (const auto* hint = root->getComponent<MegaAttackHint>()) out["megaAttackHint"] = hint->showing();
+        if (const auto* tips = root->getComponent<BattleTips>())
+            out["tips"] = {{"showing", tips->showing()},
+                           {"text", tips->showing() >= 0 && tips->text ? tips->text->text : ""},
+                           {"suggestion", tips->suggestion()},
+                           {"reportTip", tips->reportTip && tips->reportTip->activeInHierarchy() && tips->reportTipText
+                                             ? tips->reportTipText->text
+                                             : ""}};
     }
     if (GameObject* o = scene->findObject("Canvas/WaveOfAll/waveOfAllText"))
         if (const auto* t = o->getComponent<TextLabel>()) out["waveOfAllText"] = t->text;

@@ -133,6 +133,9 @@ void addSceneOptions(CLI::App& cli, SceneArgs& a) {
         ->check(lab::args::whole(0, 100000000));
     cli.add_option("--damage-numbers", opt.damageNumbers, "the \"Damage numbers\" setting: on (the default) or off")
         ->check(CLI::IsMember({"on", "off"}));
+    cli.add_option("--tips", opt.tips,
+                   "the \"Tips\" setting: on (the player's default) or off; without it the lab shows no tips")
+        ->check(CLI::IsMember({"on", "off"}));
     cli.add_option("--language", opt.language, "language of the texts: 0 English, 1 Russian, 2 Spanish")
         ->check(lab::args::whole(0, 2));
     cli.add_option("--speed", opt.speed,
@@ -186,6 +189,8 @@ CLI::App* addPlayCommand(CLI::App& cli, lab::PlayOptions& play) {
         ->check(lab::args::whole(1, kMaxFrame));
     playCmd->add_option("--bot", play.bot, "bot: greedy (an expert, the default), beginner (a new player) or idle")
         ->check(CLI::IsMember({"greedy", "beginner", "idle"}));
+    playCmd->add_option("--tips", play.tips, "the \"Tips\" setting: on or off (the bots close a tip as it shows)")
+        ->check(CLI::IsMember({"on", "off"}));
     playCmd->add_option("--difficulty", play.difficulty, "difficulty: classic (default) or relaxed")
         ->check(CLI::IsMember({"classic", "relaxed"}));
     playCmd->add_option("--extra-energy", play.extraEnergy, "energy added to the battle once it has started")

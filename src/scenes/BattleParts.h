@@ -71,6 +71,8 @@ void buildCounters(BattleBuild& b);
 void buildPreview(BattleBuild& b);
 // The report panel after the end message (BattleReportPanel.cpp).
 void buildReport(BattleBuild& b);
+// The tips' plate and pointer, and the report's suggestion (BattleTipsPanel.cpp); after the report.
+void buildTips(BattleBuild& b);
 // The report's stars, "New best!" and record marks on its sheet (ReportStarsPanel.cpp).
 ReportStars* buildReportStars(Scene& scene, BattleReport* report, GameObject* sheet);
 

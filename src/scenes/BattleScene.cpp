@@ -221,6 +221,7 @@ void buildBattle(Scene& scene) {
     buildReport(b);
     scene.createObject("BattleOutcomeWatch")->addComponent<BattleOutcomeWatch>();
     scene.createObject("DifficultyHint")->addComponent<DifficultyHint>();
+    buildTips(b);
     buildAudio(gc);
 
     // Last, so that it starts after everything it rebuilds a continued battle over and sees each

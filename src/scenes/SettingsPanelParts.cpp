@@ -116,14 +116,15 @@ SettingsPanel* buildSettingsPanel(Scene& scene, int sortingOrder) {
         uiImage(canvas, "settingsPanel", "", kCenter, kCenter, {0, 0}, {1080, 2340}, {0.0f, 0.0f, 0.0f, 0.55f});
     dim->raycastTarget = true;
     panel->panel = dim->gameObject();
-    Image* frame = uiImage(dim->gameObject(), "SettingsFrame", "panel_tall", kCenter, kCenter, {0, 40}, {920, 1200});
+    Image* frame = uiImage(dim->gameObject(), "SettingsFrame", "panel_tall", kCenter, kCenter, {0, 40}, {920, 1300});
     frame->raycastTarget = true;
     panel->title = uiText(frame->gameObject(), "SettingsTitle", "", 80, kTop, {0.5f, 1.0f}, {0, -84}, {700, 110}, kInk);
     panel->title->bold = true;
     panel->title->outline = false;
     panel->rowsArea =
-        uiObject(frame->gameObject(), "Rows", kTop, {0.5f, 1.0f}, {0, -250}, {kRowWidth, 640})->getComponent<UIRect>();
+        uiObject(frame->gameObject(), "Rows", kTop, {0.5f, 1.0f}, {0, -250}, {kRowWidth, 750})->getComponent<UIRect>();
 
+    panel->rowHeight = 150.0f;  // five rows above the button back
     volumeRow(
         panel, "musicVolume", [] { return settingsText::musicVolume(); }, &SettingsPanel::setMusicVolume,
         &SettingsValues::musicVolume);
@@ -132,6 +133,7 @@ SettingsPanel* buildSettingsPanel(Scene& scene, int sortingOrder) {
         &SettingsValues::effectsVolume);
     languageRow(panel);
     damageNumbersRow(panel);
+    tipsRow(panel, kRowWidth);
 
     Button* back = uiButton(frame->gameObject(), "settingsBackButton", "button_wide", kBottom, {0.5f, 0.0f}, {0, 130},
                             {480, 150}, [panel] { panel->close(); });

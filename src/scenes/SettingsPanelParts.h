@@ -20,5 +20,7 @@ void styleOpenList(Dropdown& dropdown);
 // A language selector in the interface's style: its box and its open list.
 // The map's selectors have a picture at their right: the caption stays clear of it.
 void keepCaptionOffPicture(Dropdown& dd);
+// The "Tips" row (SettingsTipsRow.cpp): its switch and the button that shows them again.
+void tipsRow(SettingsPanel* panel, float width);
 Dropdown* languageSelector(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 position);
 }  // namespace scenes

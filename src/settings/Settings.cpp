@@ -83,6 +83,11 @@ void Settings::load() {
         values.effectsVolume = *v;
     applyVolumes();
     if (auto v = SaveAndLoad::parseBool(SaveAndLoad::getSavedValue(lines, "damageNumbers"))) values.damageNumbers = *v;
+    if (auto v = SaveAndLoad::parseBool(SaveAndLoad::getSavedValue(lines, "tips"))) values.tips = *v;
+    if (auto v = SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(lines, "tipsSeen")); v && *v >= 0 && *v < 64)
+        values.tipsSeen = *v;
+    if (auto v = SaveAndLoad::parseInt(SaveAndLoad::getSavedValue(lines, "relaxedLossesInARow")); v && *v >= 0)
+        values.relaxedLossesInARow = *v;
     values.refusedCheckpoint = SaveAndLoad::getSavedValue(lines, "refusedCheckpoint");
 }
 
@@ -95,6 +100,9 @@ bool Settings::save() {
         record("musicVolume", std::to_string(values.musicVolume)),
         record("effectsVolume", std::to_string(values.effectsVolume)),
         record("damageNumbers", boolText(values.damageNumbers)),
+        record("tips", boolText(values.tips)),
+        record("tipsSeen", std::to_string(values.tipsSeen)),
+        record("relaxedLossesInARow", std::to_string(values.relaxedLossesInARow)),
     };
     if (!values.refusedCheckpoint.empty()) lines.push_back(record("refusedCheckpoint", values.refusedCheckpoint));
     if (const WindowPlacement& w = values.window; w.known) {

@@ -19,9 +19,12 @@ struct SettingsValues {
     bool showDifficultyHint = false;  // a battle was lost since the last change of difficulty or win
     // The desktop window as the player left it; unknown until a windowed run has ended.
     WindowPlacement window;
-    int musicVolume = 100;      // per cent, 0 to 100
-    int effectsVolume = 100;    // per cent, 0 to 100
-    bool damageNumbers = true;  // harm floats up as numbers over the enemies hit
+    int musicVolume = 100;        // per cent, 0 to 100
+    int effectsVolume = 100;      // per cent, 0 to 100
+    bool damageNumbers = true;    // harm floats up as numbers over the enemies hit
+    bool tips = true;             // the battle's tips (src/tips) show
+    int tipsSeen = 0;             // one bit per tip already shown
+    int relaxedLossesInARow = 0;  // Relaxed battles lost since the last win or other battle
     // The checkpoint file that was refused and could not be moved aside, as a fingerprint of its
     // bytes: the player has been told of it, and is not told again while it stays.
     std::string refusedCheckpoint;

@@ -11,6 +11,7 @@
 #include "checkpoint/CheckpointTexts.h"
 #include "codex/CodexTexts.h"
 #include "feedback/Counters.h"
+#include "tips/TipsTexts.h"
 #include "flow/LoaderCallback.h"
 #include "flow/MapController.h"
 #include "flow/SaveNotices.h"
@@ -71,6 +72,7 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
             for (const auto& [name, text] : reportText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : codexText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : countersText::all()) out.emplace_back(name + in, text);
+            for (const auto& [name, text] : tipsText::all()) out.emplace_back(name + in, text);
             for (SaveNotice n : SaveNotices::kAll)
                 out.emplace_back(std::string("save notice ") + SaveNotices::name(n) + in, SaveNotices::text(n));
             out.emplace_back("alreadyRunningText" + in, SaveNotices::alreadyRunningText());

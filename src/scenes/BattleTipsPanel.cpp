@@ -33,9 +33,9 @@ void buildTips(BattleBuild& b) {
     tips->text = tipText(plate->gameObject(), {180, 0}, {620, 250}, 40);
     uiButton(plate->gameObject(), "tipCloseButton", "button_close", kTopRight, kCenter, {-20, -20}, {110, 110},
              [tips] { tips->close(); });
-    tips->pointer =
-        uiImage(root, "TipPointer", "tip_pointer", kBottomLeft, {0.5f, 0.0f}, {0, 0}, {90, 120})->gameObject()
-            ->getComponent<UIRect>();
+    tips->pointer = uiImage(root, "TipPointer", "tip_pointer", kBottomLeft, {0.5f, 0.0f}, {0, 0}, {90, 120})
+                        ->gameObject()
+                        ->getComponent<UIRect>();
 
     // On the report, below its sheet.
     if (GameObject* report = b.scene.findObject("ReportCanvas/BattleReport")) {

@@ -18,8 +18,8 @@ void tipsRow(SettingsPanel* panel, float width) {
     label->bold = true;
     Button* again = uiButton(row, "showTipsAgainButton", "button_small", kCenter, kCenter, {10, 0}, {210, 96},
                              [] { BattleTips::showAgain(); });
-    TextLabel* againText = uiText(again->gameObject(), "Label", "", 36, kCenter, kCenter, {0, 4}, {190, 80},
-                                  {1.0f, 0.97f, 0.88f, 1.0f});
+    TextLabel* againText =
+        uiText(again->gameObject(), "Label", "", 36, kCenter, kCenter, {0, 4}, {190, 80}, {1.0f, 0.97f, 0.88f, 1.0f});
     againText->bold = true;
     Button* toggle = uiButton(row, "tipsSwitch", "toggle_on", kRight, {1, 0.5f}, {0, 0}, {200, 96}, nullptr);
     Image* face = toggle->gameObject()->getComponent<Image>();

@@ -34,7 +34,7 @@ public:
     GameObject* plate = nullptr;  // the tip's plate and pointer; inactive while none shows
     TextLabel* text = nullptr;
     UIRect* plateRect = nullptr;
-    UIRect* pointer = nullptr;     // its point at the anchored position
+    UIRect* pointer = nullptr;        // its point at the anchored position
     GameObject* reportTip = nullptr;  // on the report: the suggestion after losses; inactive without
     TextLabel* reportTipText = nullptr;
     AttackWaves* waves = nullptr;
@@ -71,7 +71,7 @@ private:
 
     int _showing = -1;
     std::array<int, kTips> _moments{};
-    std::array<bool, kTips> _now{};  // the moment holds this frame (counted on its rising edge)
+    std::array<bool, kTips> _now{};        // the moment holds this frame (counted on its rising edge)
     std::array<long, kTips> _lastFrame{};  // the battle frame of each tip's last moment
     long _frames = 0;
     std::map<const CastleTiles*, Vec2> _manned;  // tiles with a hero last frame

@@ -20,9 +20,9 @@
 namespace {
 
 struct Shown {
-    std::vector<int> order;         // each tip as it came up
-    bool pausedWhileShown = true;   // the battle stood still under every tip
-    bool overReport = false;        // a tip and the report at once
+    std::vector<int> order;        // each tip as it came up
+    bool pausedWhileShown = true;  // the battle stood still under every tip
+    bool overReport = false;       // a tip and the report at once
     int framesShown = 0;
 };
 

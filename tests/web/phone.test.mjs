@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import {
-  colourCount, frames, locate, openBrowser, pageDir, pictureBox, root, scrambled, screenshot, seedStorage,
+  closeTips, colourCount, frames, locate, openBrowser, pageDir, pictureBox, root, scrambled, screenshot, seedStorage,
   state, tap, until, waitForGame, waitForNotice, watch,
 } from './support.mjs';
 
@@ -95,8 +95,20 @@ describe('a battle on a phone', () => {
         return r;
       };
     });
+    const reloaded = page.waitForNavigation({ timeout: 180000 });
+    let gone = false;
+    reloaded.then(() => { gone = true; }, () => { gone = true; });
     await tap(page, 'interruptAttackWavePause');
-    await page.waitForNavigation({ timeout: 180000 });
+    // A tip may come up in the wave and hold the battle; it is closed as a player would.
+    while (!gone) {
+      try {
+        await closeTips(page);
+        await frames(page, 10);
+      } catch {
+        break;  // the page went away under the call: the reload
+      }
+    }
+    await reloaded;
     await waitForGame(page);
     s = await until(page, (x) => x.checkpoint && x.checkpoint.map && x.checkpoint.map.panel);
     assert.equal(s.checkpoint.map.battleText, 'Village 1 — wave 5 of 16', 'the pause that began before the reload');

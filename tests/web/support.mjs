@@ -77,8 +77,19 @@ export async function locate(page, what) {
   return p;
 }
 
+// A tip that teaches stands over the battle and pauses it until the player closes it; the tests
+// close it as a player would before they go on.
+export async function closeTips(page) {
+  for (let i = 0; i < 8; ++i) {
+    const s = await state(page);
+    if (!s.tips || !(s.tips.showing >= 0)) return;  // the tip on show, -1 for none
+    await tap(page, 'tipCloseButton');
+  }
+}
+
 // A finger pressed on `what` (a button or "world:X,Y"), held for a few frames, lifted.
 export async function tap(page, what) {
+  if (what !== 'tipCloseButton') await closeTips(page);
   const p = await locate(page, what);
   const finger = await page.touchscreen.touchStart(p.x, p.y);
   await frames(page, 3);
@@ -88,6 +99,7 @@ export async function tap(page, what) {
 
 // A finger from one point to another in `steps` moves, one every other frame.
 export async function drag(page, from, to, steps = 10) {
+  await closeTips(page);
   const finger = await page.touchscreen.touchStart(from.x, from.y);
   await frames(page, 3);
   for (let i = 1; i <= steps; i++) {

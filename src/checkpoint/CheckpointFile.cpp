@@ -625,12 +625,7 @@ ReadResult read() {
         result.problem = "unreadable (" + file.problem + ")";
         return result;
     }
-    std::string text;
-    for (size_t i = 0; i < file.lines.size(); ++i) {
-        if (i) text += '\n';
-        text += file.lines[i];
-        if (text.size() > kMaxBytes) break;
-    }
+    const std::string text = files::joinLines(file.lines, kMaxBytes);
     if (text.empty()) {
         result.problem = "empty";
         return result;

@@ -265,6 +265,15 @@ ReadResult readTextFile(const std::string& path) {
 
 std::vector<std::string> readAllLines(const std::string& path) { return readTextFile(path).lines; }
 
+std::string joinLines(const std::vector<std::string>& lines, size_t maxBytes) {
+    std::string text;
+    for (size_t i = 0; i < lines.size() && text.size() <= maxBytes; ++i) {
+        if (i) text += '\n';
+        text += lines[i];
+    }
+    return text;
+}
+
 bool removeFile(const std::string& path) {
     if (!g_writesRefused.empty()) return false;
     if (::unlink(path.c_str()) != 0) return errno == ENOENT;

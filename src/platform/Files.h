@@ -45,6 +45,9 @@ struct ReadResult {
     std::string problem;  // Unreadable: why, for the log
 };
 ReadResult readTextFile(const std::string& path);
+// The lines joined by line feeds, as the file held them; joining stops once past `maxBytes`, so
+// a file too large for its reader stays too large without being copied whole.
+std::string joinLines(const std::vector<std::string>& lines, size_t maxBytes);
 // Any file of at most `maxBytes`, read whole as bytes (Missing, Read or Unreadable as above).
 struct BytesResult {
     ReadStatus status = ReadStatus::Missing;

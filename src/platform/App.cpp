@@ -78,6 +78,9 @@ App::App(AppOptions options) : _options(std::move(options)), _press(std::make_un
         };
     _lastClock = _options.clock();
     _scenes.onSceneStarting = [this](Scene& scene) {
+        // Every scene's physics steps fall on the same frames, whatever ran before it: a battle
+        // is the same battle whether it is the run's first or comes after others.
+        _accumulator = 0.0;
         if (frameTap) frameTap->sceneStarting(scene);
     };
 }
@@ -132,6 +135,16 @@ void App::runFrame() {
     if (_renderer && !_options.headless) {
         if (Scene* s = _scenes.activeScene()) _renderer->draw(*s);
         _renderer->present();
+    }
+}
+
+void App::runGameFrames(int n) {
+    Scene* scene = _scenes.activeScene();
+    for (int i = 0; i < n && scene && !_scenes.loadPending() && _scenes.activeScene() == scene; ++i) {
+        Input::beginFrame();
+        if (frameTap) frameTap->beforeGameFrame(*scene);
+        runGameFrame(kGameFrame);
+        if (frameTap) frameTap->afterGameFrame(*scene);
     }
 }
 

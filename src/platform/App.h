@@ -44,6 +44,9 @@ public:
     const AppOptions& options() const { return _options; }
 
     void runFrame();
+    // Runs `n` game frames of the active scene at once, with no input of their own and no
+    // drawing (a replay's seek); a requested scene change ends them early.
+    void runGameFrames(int n);
     // Runs frames until the window closes or quit is requested; then onQuit in the active scene.
     int run();
     void requestQuit() { _quit = true; }

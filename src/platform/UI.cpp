@@ -158,6 +158,7 @@ GameObject* pick(Scene& scene, Vec2 screen) {
         }
     }
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (!(*it)->takesPresses) continue;
         GameObject* root = (*it)->gameObject();
         GameObject* hit = nullptr;
         pickIn(root, screenToCanvas(screen, scalerOf(root)), hit);

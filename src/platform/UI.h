@@ -13,6 +13,9 @@
 class Canvas : public ComponentT<Canvas> {
 public:
     int sortingOrder = 0;
+    // False: presses pass through it to what lies under it (a replay's controls, which are
+    // pressed apart from the game's input).
+    bool takesPresses = true;
     void onEnabled() override;
     void onDisabled() override;
 };

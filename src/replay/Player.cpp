@@ -2,6 +2,7 @@
 
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
+#include "feedback/Counters.h"
 #include "pause/PauseController.h"
 #include "platform/Input.h"
 #include "platform/Runtime.h"
@@ -18,6 +19,7 @@ void Player::sceneStarting(Scene& scene) {
     if (_scene || scene.buildIndex() != scenes::kBattle) return;
     _scene = &scene;
     Random::setState(_data.randomState);
+    MegaAttackHint::shownThisRun = _data.megaHintShown;
 }
 
 bool Player::pressNamed(const std::string& name) {
@@ -60,6 +62,7 @@ void Player::letPauseGo(Scene& scene) {
 void Player::beforeGameFrame(Scene& scene) {
     _battleFrame = false;
     if (&scene != _scene) return;
+    _outside = Input::frame();
     if (scene.paused() || finished()) {
         // Nothing of the viewer's reaches the battle, paused or after its end.
         Input::setFrame(Input::carried(_last));
@@ -75,7 +78,10 @@ void Player::beforeGameFrame(Scene& scene) {
 }
 
 void Player::afterGameFrame(Scene& scene) {
-    if (!_battleFrame || &scene != _scene) return;
+    if (&scene != _scene) return;
+    // The viewer's own input stands again between the game frames.
+    Input::setFrame(_outside);
+    if (!_battleFrame) return;
     _battleFrame = false;
     ++_frame;
     letPauseGo(scene);

@@ -43,6 +43,7 @@ private:
     ReplayData _data;
     Scene* _scene = nullptr;
     InputFrame _last;
+    InputFrame _outside;  // the viewer's input, set aside while a game frame runs
     size_t _nextInput = 0;
     size_t _nextEvent = 0;
     size_t _nextDigest = 0;

@@ -7,6 +7,7 @@
 #include "castle/CastleFire.h"
 #include "checkpoint/BattleCheckpoint.h"
 #include "checkpoint/CheckpointFile.h"
+#include "feedback/Counters.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "replay/BattleDigest.h"
@@ -62,6 +63,7 @@ void Recorder::sceneStarting(Scene& scene) {
     _data.location = GameParams::locationStatic;
     _data.subLocation = GameParams::subLocationStatic;
     _data.endless = GameParams::isEndless;
+    _data.megaHintShown = MegaAttackHint::shownThisRun;
     _data.difficulty = Settings::battleOverride.value_or(Settings::values.difficulty);
     if (BattleCheckpoint::continuing()) {
         _data.difficulty = BattleCheckpoint::pending->difficulty;

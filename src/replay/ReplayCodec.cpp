@@ -233,7 +233,7 @@ std::string encode(const ReplayData& d) {
     w.varint(static_cast<uint64_t>(d.location));
     w.varint(static_cast<uint64_t>(d.subLocation));
     w.varint(static_cast<uint64_t>(d.difficulty));
-    w.varint(d.endless ? 1 : 0);  // flags of the battle
+    w.varint((d.endless ? 1 : 0) | (d.megaHintShown ? 2 : 0));  // flags of the battle
     w.u64(d.randomState);
     w.signedVarint(d.startedAt);
     w.text(d.daily);
@@ -337,7 +337,9 @@ Decoded decode(const std::string& bytes) {
     d.location = static_cast<int>(r.ranged(0, 0, "the location"));
     d.subLocation = static_cast<int>(r.ranged(0, 2, "the village"));
     d.difficulty = static_cast<Difficulty>(r.ranged(0, 1, "the difficulty"));
-    d.endless = r.ranged(0, 1, "the battle's flags") == 1;
+    const int64_t flags = r.ranged(0, 3, "the battle's flags");
+    d.endless = flags & 1;
+    d.megaHintShown = flags & 2;
     d.randomState = r.u64();
     d.startedAt = r.signedVarint();
     d.daily = r.text(10, "the date");

@@ -48,7 +48,9 @@ struct ReplayData {
     int location = 0;
     int subLocation = 0;
     Difficulty difficulty = Difficulty::Classic;
-    bool endless = false;      // an endless battle: the table, then rising waves
+    bool endless = false;  // an endless battle: the table, then rising waves
+    // The mega attack's first press explained itself earlier in the run: it attacks at once.
+    bool megaHintShown = false;
     uint64_t randomState = 0;  // the random source as the battle scene started
     int64_t startedAt = 0;     // seconds since 1970 (UTC), for the list
     std::string daily;         // "YYYY-MM-DD" for a daily battle, else empty

@@ -73,6 +73,8 @@ void buildPreview(BattleBuild& b);
 void buildReport(BattleBuild& b);
 // The tips' plate and pointer, and the report's suggestion (BattleTipsPanel.cpp); after the report.
 void buildTips(BattleBuild& b);
+// The report's Watch replay button; while a replay is watched, its controls over the battle.
+void buildReplayParts(BattleBuild& b);
 // The report's stars, "New best!" and record marks on its sheet (ReportStarsPanel.cpp).
 ReportStars* buildReportStars(Scene& scene, BattleReport* report, GameObject* sheet);
 

@@ -222,6 +222,7 @@ void buildBattle(Scene& scene) {
     scene.createObject("BattleOutcomeWatch")->addComponent<BattleOutcomeWatch>();
     scene.createObject("DifficultyHint")->addComponent<DifficultyHint>();
     buildTips(b);
+    buildReplayParts(b);
     buildAudio(gc);
 
     // Last, so that it starts after everything it rebuilds a continued battle over and sees each

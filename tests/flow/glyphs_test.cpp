@@ -9,6 +9,7 @@
 #include "battle/CommonData.h"
 #include "battle/GameParams.h"
 #include "checkpoint/CheckpointTexts.h"
+#include "replay/ReplayTexts.h"
 #include "codex/CodexTexts.h"
 #include "feedback/Counters.h"
 #include "tips/TipsTexts.h"
@@ -77,6 +78,7 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
                 out.emplace_back(std::string("save notice ") + SaveNotices::name(n) + in, SaveNotices::text(n));
             out.emplace_back("alreadyRunningText" + in, SaveNotices::alreadyRunningText());
             for (const auto& [name, text] : checkpointText::all()) out.emplace_back(name + in, text);
+            for (const auto& [name, text] : replayText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : recordsText::all()) out.emplace_back(name + in, text);
         }
         GameParams::language = saved;

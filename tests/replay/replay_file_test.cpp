@@ -26,6 +26,7 @@ replay::ReplayData sample() {
     d.subLocation = 2;
     d.difficulty = Difficulty::Relaxed;
     d.endless = true;
+    d.megaHintShown = true;
     d.randomState = 0xDEADBEEFCAFEF00Dull;
     d.startedAt = 1798848000;
     d.daily = "2027-01-02";
@@ -64,6 +65,7 @@ void expectSame(const replay::ReplayData& a, const replay::ReplayData& b) {
     EXPECT_EQ(a.subLocation, b.subLocation);
     EXPECT_EQ(a.difficulty, b.difficulty);
     EXPECT_EQ(a.endless, b.endless);
+    EXPECT_EQ(a.megaHintShown, b.megaHintShown);
     EXPECT_EQ(a.randomState, b.randomState);
     EXPECT_EQ(a.startedAt, b.startedAt);
     EXPECT_EQ(a.daily, b.daily);

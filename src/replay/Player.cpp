@@ -9,7 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/UI.h"
 #include "replay/BattleDigest.h"
-#include "scenes/Scenes.h"
+#include "flow/SceneIndex.h"
 
 namespace replay {
 

@@ -14,7 +14,7 @@
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayStore.h"
 #include "report/BattleRecord.h"
-#include "scenes/Scenes.h"
+#include "flow/SceneIndex.h"
 
 #ifndef ORVEL_VERSION
 #define ORVEL_VERSION "0"

@@ -18,8 +18,9 @@
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayStore.h"
 #include "replay/ReplayTexts.h"
-#include "scenes/Scenes.h"
+#include "flow/SceneIndex.h"
 #include "settings/Settings.h"
+#include "tips/BattleTips.h"
 
 namespace replay {
 
@@ -34,6 +35,7 @@ struct Saved {
     SettingsValues settings;
     std::optional<Difficulty> override;
     bool megaHint = false;
+    bool tipsQuiet = false;
 };
 
 struct State {
@@ -125,7 +127,10 @@ bool Watch::begin(const ReplayData& data) {
         s.saved.settings = Settings::values;
         s.saved.override = Settings::battleOverride;
         s.saved.megaHint = MegaAttackHint::shownThisRun;
+        s.saved.tipsQuiet = BattleTips::quiet;
     }
+    // A tip waits for a press the viewer cannot give, and is the player's to see in a battle.
+    BattleTips::quiet = true;
     s.active = true;
     s.data = data;
     s.paused = false;
@@ -166,6 +171,7 @@ void Watch::end() {
     Settings::values = s.saved.settings;
     Settings::battleOverride = s.saved.override;
     MegaAttackHint::shownThisRun = s.saved.megaHint;
+    BattleTips::quiet = s.saved.tipsQuiet;
     BattleCheckpoint::pending.reset();
     s.player.reset();
     if (app) app->scenes().loadScene(scenes::kMap);

@@ -12,7 +12,9 @@
 #include "battle/BattleWatch.h"
 
 void GameController::setInteractable(Button* button, bool value) {
-    if (value && _lowerPanelLocked && inLowerPanel(button)) value = false;
+    // Once the battle is over nothing is sold and no mega attack fires: its kills would pay
+    // mana and count in a report that is already made.
+    if (value && _lowerPanelLocked && (inLowerPanel(button) || button == bonusHitButton)) value = false;
     if (button && button->interactable() != value) button->setInteractable(value);
 }
 
@@ -27,6 +29,7 @@ void GameController::lockLowerPanel() {
     setInteractable(addUnitButton, false);
     setInteractable(addCastleTileButton, false);
     for (Button* b : powerUpButtonsList) setInteractable(b, false);
+    setInteractable(bonusHitButton, false);
 }
 
 void GameController::incrementEnergy(int amount) {

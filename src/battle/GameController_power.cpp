@@ -103,6 +103,7 @@ void GameController::updateBonusHitsAvailable() {
 }
 
 void GameController::bonusHit() {
+    if (_lowerPanelLocked) return;
     // Only the tutorial offers the attack with none charged; it must not leave a debt that
     // swallows the next charge and shows -1.
     if (bounsHitsAvailable > 0) bounsHitsAvailable -= 1;

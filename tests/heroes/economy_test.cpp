@@ -72,7 +72,7 @@ TEST_F(HeroField, SixSummonsFillTheSixTilesAtGrowingCostsThenTheButtonGoesDull) 
 }
 
 // Between the end message and the report the lower panel still stands: it must sell nothing,
-// or mana would go that the report's "Mana spent" never shows.
+// or mana would go that the report's "Mana spent" never shows; nor may a stored mega attack fire.
 TEST_F(HeroField, OnceTheBattleHasEndedTheLowerPanelSellsNothing) {
     for (const bool win : {false, true}) {
         start(0, 11);
@@ -80,10 +80,12 @@ TEST_F(HeroField, OnceTheBattleHasEndedTheLowerPanelSellsNothing) {
         gc().EndGame(win);
         gc().incrementEnergy(5000);  // a kill paid after the end
         session->step();
+        const int megas = gc().bounsHitsAvailable;
         const int energy = data().energy;
         const size_t heroes = data().playerUnits.size();
         const size_t tiles = data().castleTiles.size();
-        for (const char* name : {"addUnitButton", "addCastleTileButton", "poweUpUnits:0", "poweUpUnits:4"}) {
+        for (const char* name :
+             {"addUnitButton", "addCastleTileButton", "poweUpUnits:0", "poweUpUnits:4", "bonusHitButton"}) {
             EXPECT_FALSE(session->findButton(name)->interactable()) << name << (win ? " won" : " lost");
             session->press(name);
             session->step();
@@ -92,6 +94,8 @@ TEST_F(HeroField, OnceTheBattleHasEndedTheLowerPanelSellsNothing) {
         gc().addNewUnit();
         gc().addNewCastleTile(false);
         gc().poweUpUnits(1);
+        gc().bonusHit();
+        EXPECT_EQ(gc().bounsHitsAvailable, megas);
         EXPECT_EQ(data().energy, energy);
         EXPECT_EQ(data().playerUnits.size(), heroes);
         EXPECT_EQ(data().castleTiles.size(), tiles);

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/ScratchDir.h"
+
 extern char** environ;
 
 namespace {
@@ -27,25 +29,11 @@ struct Outcome {
     std::string out, err;
 };
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "orvel-program-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
         fs::create_directories(dir / "data");
         fs::create_directories(dir / "runtime");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     // The environment of a shell with no display: no X, no Wayland, no SDL driver asked for.
@@ -98,19 +86,20 @@ protected:
                 ::kill(pid, SIGKILL);
                 ::waitpid(pid, &status, 0);
                 ADD_FAILURE() << "orvel " << (args.empty() ? "" : args[0]) << " was still running after 30 s";
-                o.out = slurp(outPath);
-                o.err = slurp(errPath);
+                o.out = support::readRaw(outPath);
+                o.err = support::readRaw(errPath);
                 return o;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        o.out = slurp(outPath);
-        o.err = slurp(errPath);
+        o.out = support::readRaw(outPath);
+        o.err = support::readRaw(errPath);
         return o;
     }
 
-    fs::path dir;
+    support::ScratchDir scratch;
+    fs::path dir = scratch.path;
 };
 
 TEST_F(ProgramTest, WithoutADisplayItSaysSoInOneLineAndFails) {

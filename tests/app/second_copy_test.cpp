@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/ScratchDir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -58,10 +60,7 @@ public:
         ::kill(_pid, signal);
         if (signal == SIGKILL) waitFor(10);
     }
-    std::string errors() const {
-        std::ifstream in(_stderr);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string errors() const { return support::readRaw(_stderr); }
 
 private:
     fs::path _stderr;
@@ -71,13 +70,6 @@ private:
 
 class SecondCopy : public ::testing::Test {
 protected:
-    void SetUp() override {
-        home = fs::temp_directory_path() / ("orvel_copies_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home);
-        fs::create_directories(home);
-    }
-    void TearDown() override { fs::remove_all(home); }
     // The program is up once its map scene has started the event log in its data folder.
     bool waitUntilUp(Copy& copy) {
         for (int i = 0; i < 1000 && copy.waitFor(0) < 0; ++i) {
@@ -89,7 +81,8 @@ protected:
         }
         return false;
     }
-    fs::path home;
+    support::ScratchDir scratch;
+    fs::path home = scratch.path;
 };
 
 TEST_F(SecondCopy, SaysSoOnStderrAndQuitsWithAnErrorWhileTheFirstPlaysOn) {

@@ -10,16 +10,16 @@
 #include <functional>
 #include <limits>
 
-#include "CheckpointRun.h"
+#include "support/BattleRun.h"
 #include "checkpoint/ContinueOffer.h"
 #include "enemies/MiniBoss.h"
 
 namespace {
 
-using namespace cptest;
-using flowtest::readRaw;
-using flowtest::writeRaw;
+using namespace support;
 using nlohmann::json;
+using support::readRaw;
+using support::writeRaw;
 
 // A real checkpoint: the first village's battle in the pause after its fourth wave (a mini-boss
 // wave), made once.
@@ -120,12 +120,12 @@ TEST_P(BadCheckpoint, IsRefusedTheMapSaysSoOnceMovesItAsideAndTheGameGoesOn) {
     const BadCase c = badCases()[GetParam()];
     const std::string bytes = c.bytes();
     DataDir dir;
-    flowtest::writeData(dir, 0, 2, true);
-    flowtest::writePref(dir, 0);
+    support::writeData(dir, 0, 2, true);
+    support::writePref(dir, 0);
     const std::string data = readRaw(dir.data()), pref = readRaw(dir.pref());
     writeRaw(dir.file(checkpoint::kFileName), bytes);
     {
-        auto s = flowtest::startProgram(dir);
+        auto s = support::startProgram(dir);
         ContinueOffer& o = *find<ContinueOffer>(*s);
         EXPECT_THAT(o.refusedBecause(), ::testing::HasSubstr(c.problem));
         EXPECT_TRUE(o.notice->activeInHierarchy());
@@ -136,15 +136,15 @@ TEST_P(BadCheckpoint, IsRefusedTheMapSaysSoOnceMovesItAsideAndTheGameGoesOn) {
         ASSERT_TRUE(s->press("checkpointNoticeOkButton"));
         EXPECT_FALSE(o.notice->activeInHierarchy());
         // The game goes on: a village starts its battle.
-        flowtest::tapWorld(*s, flowtest::villageAt(1));
-        ASSERT_TRUE(flowtest::runUntilScene(*s, scenes::kBattle));
+        support::tapWorld(*s, support::villageAt(1));
+        ASSERT_TRUE(support::runUntilScene(*s, scenes::kBattle));
         s->run(60);
         EXPECT_TRUE(GameController::instance->gameIsOn);
     }
     EXPECT_EQ(readRaw(dir.data()), data);
     EXPECT_EQ(readRaw(dir.pref()), pref);
     // Said once: the next start finds nothing to say.
-    auto s = flowtest::startProgram(dir);
+    auto s = support::startProgram(dir);
     EXPECT_FALSE(find<ContinueOffer>(*s)->notice->activeInHierarchy());
 }
 
@@ -164,9 +164,9 @@ TEST(BadCheckpoint, OneOfAVillageNotYetReachedIsRefused) {
     }
     for (const int progress : {1, 0}) {
         DataDir dir;
-        flowtest::writeData(dir, 0, progress, true);
+        support::writeData(dir, 0, progress, true);
         writeRaw(dir.file(checkpoint::kFileName), bytes);
-        auto s = flowtest::startProgram(dir);
+        auto s = support::startProgram(dir);
         ContinueOffer& o = *find<ContinueOffer>(*s);
         EXPECT_EQ(o.panel->activeInHierarchy(), progress == 1) << progress;
         EXPECT_EQ(o.notice->activeInHierarchy(), progress == 0) << progress;
@@ -179,8 +179,8 @@ TEST(BadCheckpoint, OneOfAVillageNotYetReachedIsRefused) {
 
 TEST(BadCheckpoint, AMissingOneIsNoNews) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 1, true);
-    auto s = flowtest::startProgram(dir);
+    support::writeData(dir, 0, 1, true);
+    auto s = support::startProgram(dir);
     ContinueOffer& o = *find<ContinueOffer>(*s);
     EXPECT_FALSE(o.notice->activeInHierarchy());
     EXPECT_FALSE(o.panel->activeInHierarchy());

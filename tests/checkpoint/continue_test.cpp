@@ -3,13 +3,13 @@
 // continuations of one checkpoint with the same input are the same battle frame for frame.
 #include <gtest/gtest.h>
 
-#include "CheckpointRun.h"
+#include "support/BattleRun.h"
 #include "enemies/EnemyWall.h"
 #include "pools/EnemyPull.h"
 
 namespace {
 
-using namespace cptest;
+using namespace support;
 
 struct VillageCase {
     int sub;
@@ -77,7 +77,7 @@ TEST(Checkpoint, IsWrittenOnceAtTheStartOfEachPause) {
     ASSERT_TRUE(playToPauseAfter(*s, bot, 2));
     BattleCheckpoint& c = checkpointOf(*s);
     const int writes = c.written();
-    const std::string bytes = flowtest::readRaw(checkpoint::filePath());
+    const std::string bytes = support::readRaw(checkpoint::filePath());
     const CheckpointData atStart = c.capture();
     AttackWaves& waves = wavesOf(*s);
     ASSERT_TRUE(waves.wavePause);
@@ -90,7 +90,7 @@ TEST(Checkpoint, IsWrittenOnceAtTheStartOfEachPause) {
         }
     }
     EXPECT_GT(frames, 60);
-    EXPECT_EQ(flowtest::readRaw(checkpoint::filePath()), bytes) << "the file holds the pause's first moment";
+    EXPECT_EQ(support::readRaw(checkpoint::filePath()), bytes) << "the file holds the pause's first moment";
     EXPECT_EQ(checkpoint::read().data, atStart);
     // The next pause writes it again, once.
     ASSERT_TRUE(playToPauseAfter(*s, bot, 3));
@@ -104,10 +104,10 @@ TEST(Checkpoint, TwoContinuationsOfOneCheckpointWithTheSameInputAreTheSameBattle
         lab::BotPlayer bot(*s);
         ASSERT_TRUE(playToPauseAfter(*s, bot, 3));
     }
-    const std::string saved = flowtest::readRaw(checkpoint::filePath());
+    const std::string saved = support::readRaw(checkpoint::filePath());
     auto play = [&] {
         // The continued battle writes its own checkpoints; each run starts from the same one.
-        flowtest::writeRaw(checkpoint::filePath(), saved);
+        support::writeRaw(checkpoint::filePath(), saved);
         auto s = battle(dir, 1, 7, "relaxed", true);
         lab::BotPlayer bot(*s);
         std::vector<uint64_t> frames;

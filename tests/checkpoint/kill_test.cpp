@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <random>
 
-#include "CheckpointRun.h"
+#include "support/BattleRun.h"
 
 namespace {
 
-using namespace cptest;
+using namespace support;
 
 // Two different real checkpoints of one battle: the pauses after waves 2 and 3.
 struct TwoCheckpoints {

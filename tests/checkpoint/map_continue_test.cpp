@@ -3,20 +3,20 @@
 // battle, a won or lost one, or the tutorial leaving nothing to continue.
 #include <gtest/gtest.h>
 
-#include "CheckpointRun.h"
+#include "support/BattleRun.h"
 #include "checkpoint/ContinueOffer.h"
 #include "platform/UI.h"
 
 namespace {
 
-using namespace cptest;
-using flowtest::readRaw;
-using flowtest::runUntilScene;
-using flowtest::sceneIndex;
-using flowtest::startProgram;
-using flowtest::writeData;
-using flowtest::writePref;
-using flowtest::writeRaw;
+using namespace support;
+using support::readRaw;
+using support::runUntilScene;
+using support::sceneIndex;
+using support::startProgram;
+using support::writeData;
+using support::writePref;
+using support::writeRaw;
 
 // The checkpoint of a battle of the second village in the pause after its wave 6, made once.
 const std::string& villageTwoAfterWaveSix() {
@@ -117,7 +117,7 @@ TEST(MapOffer, AbandonAsksOnceAndOnlyAYesGivesTheBattleUp) {
         EXPECT_TRUE(o.question->activeInHierarchy());
         EXPECT_EQ(o.questionText->text, "Abandon this battle? It cannot be continued afterwards.");
         // While it asks, a tap on the map behind starts nothing.
-        flowtest::tapWorld(*s, flowtest::villageAt(0));
+        support::tapWorld(*s, support::villageAt(0));
         s->run(5);
         EXPECT_EQ(sceneIndex(*s), scenes::kMap);
         tapButton(*s, "abandonNoButton");
@@ -144,7 +144,7 @@ TEST(MapOffer, StartingAnotherBattleGivesTheSavedOneUp) {
         savedBattle(dir);
         auto s = startProgram(dir);
         if (tutorial) tapButton(*s, "tutorButton");
-        else flowtest::tapWorld(*s, flowtest::villageAt(0));
+        else support::tapWorld(*s, support::villageAt(0));
         ASSERT_TRUE(runUntilScene(*s, scenes::kBattle)) << tutorial;
         EXPECT_FALSE(checkpointOf(*s).continued());
         EXPECT_FALSE(files::exists(checkpoint::filePath())) << tutorial;

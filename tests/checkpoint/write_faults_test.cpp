@@ -6,23 +6,23 @@
 
 #include <fstream>
 
-#include "CheckpointRun.h"
+#include "support/BattleRun.h"
 #include "checkpoint/ContinueOffer.h"
-#include "flow/FileFaults.h"
+#include "support/FileFaults.h"
 #include "flow/SaveNotices.h"
 
 namespace {
 
-using namespace cptest;
-using flowtest::readRaw;
-using flowtest::writeRaw;
+using namespace support;
+using support::readRaw;
+using support::writeRaw;
 
 // Under a file-size limit smaller than a checkpoint the write must fail, not kill the game
 // (SIGXFSZ), and the failure is logged and kept for the map to tell, as a failed save is.
 TEST(CheckpointWrite, AWriteThatFailsUnderAFileSizeLimitIsLoggedAndToldWhileTheBattleGoesOn) {
     DataDir dir;
     const std::string log = dir.file("stderr.log");
-    const std::string seen = flowtest::inChild([&] {
+    const std::string seen = support::inChild([&] {
         if (std::FILE* err = std::fopen(log.c_str(), "w")) ::dup2(::fileno(err), 2);
         auto s = battle(dir, 0, 16, "classic");
         const rlimit small{512, 512};
@@ -51,13 +51,13 @@ TEST(CheckpointWrite, AWriteThatFailsUnderAFileSizeLimitIsLoggedAndToldWhileTheB
 // What the map says of a refused checkpoint follows what became of the file.
 TEST(CheckpointWrite, ARefusedCheckpointIsSaidMovedAsideOnlyWhenItWas) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 1, true);
+    support::writeData(dir, 0, 1, true);
     const std::string path = dir.file(checkpoint::kFileName);
     writeRaw(path, "cut {");
     // Something that cannot be replaced stands where the file would go.
     std::filesystem::create_directories(dir.file(std::string(checkpoint::kFileName) + ".bad/kept"));
     {
-        auto s = flowtest::startProgram(dir);
+        auto s = support::startProgram(dir);
         ContinueOffer& o = *find<ContinueOffer>(*s);
         EXPECT_TRUE(o.notice->activeInHierarchy());
         EXPECT_EQ(o.noticeText->text, "The saved battle could not be read. The file is left as it is.");
@@ -67,7 +67,7 @@ TEST(CheckpointWrite, ARefusedCheckpointIsSaidMovedAsideOnlyWhenItWas) {
     }
     // The same file at the next start: nothing new to say, and still nothing offered.
     {
-        auto s = flowtest::startProgram(dir);
+        auto s = support::startProgram(dir);
         ContinueOffer& o = *find<ContinueOffer>(*s);
         EXPECT_FALSE(o.notice->activeInHierarchy());
         EXPECT_FALSE(o.panel->activeInHierarchy());
@@ -78,8 +78,8 @@ TEST(CheckpointWrite, ARefusedCheckpointIsSaidMovedAsideOnlyWhenItWas) {
     std::filesystem::remove_all(dir.file(std::string(checkpoint::kFileName) + ".bad"));
     writeRaw(path, "cut again {");
     GameParams::language = 1;
-    flowtest::writePref(dir, 1);
-    auto s = flowtest::startProgram(dir);
+    support::writePref(dir, 1);
+    auto s = support::startProgram(dir);
     ContinueOffer& o = *find<ContinueOffer>(*s);
     EXPECT_TRUE(o.notice->activeInHierarchy());
     EXPECT_EQ(o.noticeText->text, "Сохранённую битву не удалось прочитать. Файл отложен в сторону.");

@@ -16,7 +16,7 @@
 #include "enemies/SpawnHP.h"
 #include "codex/CodexTexts.h"
 #include "feedback/WavePreview.h"
-#include "flow/FlowSession.h"
+#include "support/MapSession.h"
 #include "heroes/HeroBase.h"
 #include "heroes/PlayerUnit.h"
 #include "lab/Lab.h"
@@ -61,14 +61,14 @@ void heroesOfBattle(int sub, HeroNumbers& out) {
 
 // The map of a player who has seen the story.
 struct MapRun {
-    flowtest::DataDir dir;
+    support::DataDir dir;
     std::unique_ptr<lab::Session> session;
 };
 
 std::unique_ptr<MapRun> mapWithCodex(int language = 0, const std::string& difficulty = "classic") {
     auto run = std::make_unique<MapRun>();
-    flowtest::writeData(run->dir, 0, 1, true);
-    flowtest::writePref(run->dir, language);
+    support::writeData(run->dir, 0, 1, true);
+    support::writePref(run->dir, language);
     lab::Options o;
     o.scene = "map";
     o.language = language;

@@ -8,7 +8,7 @@
 
 #include "castle/CastleFire.h"
 #include "castle/CastleTiles.h"
-#include "enemies/EnemyField.h"
+#include "support/BattleField.h"
 #include "enemies/EnemyShot.h"
 #include "enemies/EnemyWall.h"
 #include "enemies/FinalBoss.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
-using enemytest::active;
-using enemytest::EnemyField;
+using support::active;
+using support::EnemyField;
 
 // Which template of the battle scene a case uses.
 enum class Source { Mini00, Mini01, Mini11, Mini21, Final00, Final01, Final02 };

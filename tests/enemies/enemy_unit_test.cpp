@@ -8,15 +8,15 @@
 
 #include "castle/CastleFire.h"
 #include "castle/CastleTiles.h"
-#include "enemies/EnemyField.h"
+#include "support/BattleField.h"
 #include "heroes/PlayerShot.h"
 #include "platform/Runtime.h"
 
 namespace {
 
-using enemytest::active;
-using enemytest::EnemyField;
-using enemytest::startBattle;
+using support::active;
+using support::EnemyField;
+using support::startBattle;
 
 // ---- Through the lab ----------------------------------------------------------------------
 

@@ -8,11 +8,11 @@
 
 #include "battle/GameParams.h"
 #include "castle/CastleFire.h"
-#include "enemies/EnemyField.h"
+#include "support/BattleField.h"
 
 namespace {
 
-using enemytest::EnemyField;
+using support::EnemyField;
 
 // One wave of the order of play.
 struct Step {

@@ -1,14 +1,14 @@
 // Counters that read at a glance, seen through the lab as a player would: the wave of all the
 // waves beside the waves-left plate, the power-up pips, and the mega attack's bubble on a first
 // or a long press.
-#include "enemies/EnemyField.h"
+#include "support/BattleField.h"
 #include "codex/CodexTexts.h"
 #include "feedback/Counters.h"
 #include "report/BattleRecord.h"
 
 namespace {
 
-using enemytest::EnemyField;
+using support::EnemyField;
 
 class Counters : public EnemyField {
 protected:

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "castle/CastleFire.h"
-#include "enemies/EnemyField.h"
+#include "support/BattleField.h"
 #include "feedback/HitFeedback.h"
 #include "heroes/PlayerShot.h"
 #include "settings/Settings.h"
 
 namespace {
 
-class Feedback : public enemytest::EnemyField {
+class Feedback : public support::EnemyField {
 protected:
     void SetUp() override {
         start(0, 5);

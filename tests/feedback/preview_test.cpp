@@ -7,14 +7,14 @@
 #include <string>
 #include <tuple>
 
-#include "enemies/EnemyField.h"
+#include "support/BattleField.h"
 #include "battle/GameParams.h"
 #include "feedback/WavePreview.h"
 #include "report/BattleRecord.h"
 
 namespace {
 
-using enemytest::EnemyField;
+using support::EnemyField;
 
 // What stands on one edge's side: (level, sprite, hit points) -> how many.
 using Arrivals = std::map<std::tuple<int, std::string, int>, int>;
@@ -47,7 +47,7 @@ std::ostream& operator<<(std::ostream& os, const Village& v) {
 class PreviewOfEveryPause : public EnemyField, public ::testing::WithParamInterface<Village> {
 protected:
     void SetUp() override {
-        session = enemytest::startBattle(GetParam().sub, GetParam().seed, GetParam().difficulty);
+        session = support::startBattle(GetParam().sub, GetParam().seed, GetParam().difficulty);
         ASSERT_NE(aw(), nullptr);
     }
     WavePreviewView& view() { return *scene().findObject("WavePreview")->getComponent<WavePreviewView>(); }

@@ -4,14 +4,14 @@
 
 #include <set>
 
-#include "FlowSession.h"
+#include "support/MapSession.h"
 #include "flow/LoaderCallback.h"
 #include "flow/SceneSwitchMngr.h"
 #include "platform/Runtime.h"
 
 namespace {
 
-using namespace flowtest;
+using namespace support;
 
 LoaderCallback* loadingScreen(lab::Session& s) {
     for (const auto& r : s.scene()->roots())

@@ -22,29 +22,19 @@
 #include "platform/Scene.h"
 #include "scenes/Scenes.h"
 #include "settings/Settings.h"
+#include "support/MapSession.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string scrambled(const std::string& plain) {
-    std::string out = plain;
-    for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(c) ^ SaveAndLoad::kCryptMask);
-    return out + "\n";
-}
-
 class RedrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("orvel_redraw_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         // A player who has seen the story and won the first village: the map opens at rest.
-        std::ofstream(dir / "SaveData.art")
-            << scrambled("achievedLocationStatic 0") << scrambled("achievedSubLocationStatic 1")
-            << scrambled("firstEverLoadIsDone True");
-        std::ofstream(dir / "Settings.art") << scrambled("difficulty 0") << scrambled("difficultyChosen True");
+        support::writeData(dir, 0, 1, true);
+        support::writeRaw(dir.file("Settings.art"),
+                          support::scramble("difficulty 0") + "\n" + support::scramble("difficultyChosen True") + "\n");
         GameParams::resetForNewRun();
         Settings::resetForNewRun();
         Loader::onLoaderCallback = nullptr;
@@ -54,7 +44,7 @@ protected:
         o.audio = false;
         o.randomSeed = false;
         o.analyticsMode = "off";
-        o.dataDir = dir.string();
+        o.dataDir = dir.path.string();
         o.windowWidth = 540;
         o.windowHeight = 1170;
         app = std::make_unique<App>(o);
@@ -76,11 +66,7 @@ protected:
         e.key.keysym.sym = sym;
         SDL_PushEvent(&e);
     }
-    void TearDown() override {
-        app.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void TearDown() override { app.reset(); }
     DrawStats stats() const { return app->renderer()->drawStats(); }
     GameObject* find(const std::string& path) { return app->scenes().activeScene()->findObject(path); }
     // The marks of the next village to play: the only motion of the map at rest.
@@ -110,7 +96,7 @@ protected:
         return px;
     }
 
-    fs::path dir;
+    support::DataDir dir;
     std::unique_ptr<App> app;
     SDL_Window* window = nullptr;
 };
@@ -125,7 +111,7 @@ TEST_F(RedrawTest, TheMapAtRestIsDrawnOnlyWhereItMovesAndLooksAsIfDrawnWhole) {
     EXPECT_EQ(after.inParts - before.inParts, after.shown - before.shown);  // and only it is drawn
 
     const std::vector<Uint32> parts = onScreen();
-    ASSERT_TRUE(app->saveScreenshot((dir / "whole.png").string()));  // draws the same frame whole
+    ASSERT_TRUE(app->saveScreenshot(dir.file("whole.png")));  // draws the same frame whole
     const std::vector<Uint32> whole = onScreen();
     ASSERT_EQ(parts.size(), whole.size());
     size_t differing = 0;

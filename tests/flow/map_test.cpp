@@ -3,13 +3,13 @@
 // the tutorial button and the community-chat button. Real map scenes from real save files.
 #include <gtest/gtest.h>
 
-#include "FlowSession.h"
+#include "support/MapSession.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 
 namespace {
 
-using namespace flowtest;
+using namespace support;
 
 struct ProgressCase {
     int sub;

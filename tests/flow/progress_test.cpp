@@ -3,7 +3,7 @@
 // nothing; quitting writes the files and reports the scene it happened in.
 #include <gtest/gtest.h>
 
-#include "FlowSession.h"
+#include "support/MapSession.h"
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "platform/Files.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace flowtest;
+using namespace support;
 
 // From the map into the battle of a village, ended as `win` says, and back by the message
 // panel's button.

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <random>
 
-#include "FileFaults.h"
-#include "FlowSession.h"
+#include "support/FileFaults.h"
+#include "support/MapSession.h"
 #include "battle/GameController.h"
 #include "platform/Files.h"
 #include "platform/UI.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace flowtest;
+using namespace support;
 
 const char* const kUnreadable[3] = {"Saved progress could not be read. The file is left as it is.",
                                     "Сохранённый прогресс не удалось прочитать. Файл оставлен как есть.",

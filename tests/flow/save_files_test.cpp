@@ -7,12 +7,12 @@
 
 #include <cctype>
 
-#include "FlowSession.h"
+#include "support/MapSession.h"
 #include "platform/Files.h"
 
 namespace {
 
-using namespace flowtest;
+using namespace support;
 
 class SaveFiles : public ::testing::Test {
 protected:

@@ -3,13 +3,13 @@
 // own language selector, and the fifteenth press starting the tutorial battle.
 #include <gtest/gtest.h>
 
-#include "FlowSession.h"
+#include "support/MapSession.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 
 namespace {
 
-using namespace flowtest;
+using namespace support;
 
 const Vec2 kOnThePictures{0.0f, 20.0f};
 

@@ -4,16 +4,17 @@
 #include <ostream>
 #include <string>
 
-#include "heroes/HeroField.h"
+#include "support/BattleField.h"
 #include "heroes/HeroTypes.h"
 #include "heroes/PlayerShot.h"
 
 namespace {
 
-using herotest::angleBetween;
-using herotest::HeroField;
-using herotest::unit;
-using herotest::upOf;
+using support::active;
+using support::angleBetween;
+using support::HeroField;
+using support::unit;
+using support::upOf;
 
 constexpr float kShotSpeed = 25.0f;  // impulse 50 on a shot of mass 2
 

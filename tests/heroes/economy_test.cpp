@@ -7,13 +7,13 @@
 
 #include "battle/GameParams.h"
 #include "castle/CastleTiles.h"
-#include "heroes/HeroField.h"
+#include "support/BattleField.h"
 #include "heroes/HeroTypes.h"
 #include "platform/UI.h"
 
 namespace {
 
-using herotest::HeroField;
+using support::HeroField;
 
 std::string label(const TextLabel* t) { return t ? t->text : std::string(); }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "castle/CastleTiles.h"
-#include "heroes/HeroField.h"
+#include "support/BattleField.h"
 #include "heroes/HeroTypes.h"
 #include "heroes/PeakFly.h"
 #include "heroes/PlayerShot.h"
@@ -14,10 +14,10 @@
 
 namespace {
 
-using herotest::angleBetween;
-using herotest::HeroField;
-using herotest::unit;
-using herotest::upOf;
+using support::angleBetween;
+using support::HeroField;
+using support::unit;
+using support::upOf;
 
 // ---- Fields and pits ahead of the hero --------------------------------------------------------
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,28 +28,15 @@ std::string shellQuoted(const std::string& s) {
     return q + "'";
 }
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A scratch folder per test program: a plain file to misuse as a data folder, the outputs.
-struct Scratch {
-    Scratch() : dir(fs::temp_directory_path() / ("orvel_lab_cli_" + std::to_string(::getpid()))) {
-        fs::create_directories(dir);
-        std::ofstream(dir / "a-file") << "not a folder\n";
-        fs::create_directories(dir / "a-folder");
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-};
-
 const fs::path& scratch() {
-    static const Scratch s;
-    return s.dir;
+    static const support::ScratchDir s("lab_cli");
+    static const bool made = [] {
+        std::ofstream(s.path / "a-file") << "not a folder\n";
+        return fs::create_directories(s.path / "a-folder");
+    }();
+    (void)made;
+    return s.path;
 }
 
 Outcome runLab(const std::vector<std::string>& args) {
@@ -63,8 +52,8 @@ Outcome runLab(const std::vector<std::string>& args) {
     Outcome r;
     r.exited = WIFEXITED(status);
     r.code = r.exited ? WEXITSTATUS(status) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
+    r.out = support::readRaw(out);
+    r.err = support::readRaw(err);
     return r;
 }
 
@@ -161,13 +150,13 @@ TEST(LabCommandLine, PlayContinuingABadCheckpointFailsWithTheReasonAndLeavesTheF
     const fs::path dir = scratch() / "bad-checkpoint";
     fs::create_directories(dir);
     std::ofstream(dir / "Checkpoint.json") << "{\"format\": \"orvel-battle-checkpoint\", \"version\": 1, \"cut";
-    const std::string before = slurp(dir / "Checkpoint.json");
+    const std::string before = support::readRaw(dir / "Checkpoint.json");
     const Outcome r = runLab({"play", "--data-dir", dir.string(), "--continue"});
     ASSERT_TRUE(r.exited) << r.err;
     EXPECT_NE(r.code, 0) << r.out;
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("cannot be continued: not JSON"), std::string::npos) << r.err;
-    EXPECT_EQ(slurp(dir / "Checkpoint.json"), before);
+    EXPECT_EQ(support::readRaw(dir / "Checkpoint.json"), before);
     EXPECT_FALSE(fs::exists(dir / "Checkpoint.json.bad"));
 }
 

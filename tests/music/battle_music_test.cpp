@@ -5,14 +5,14 @@
 
 #include <cstdlib>
 
-#include "enemies/EnemyField.h"
+#include "support/BattleField.h"
 #include "music/BattleMusic.h"
 #include "platform/Audio.h"
 #include "settings/Settings.h"
 
 namespace {
 
-class BattleMusicTest : public enemytest::EnemyField {
+class BattleMusicTest : public support::EnemyField {
 protected:
     void SetUp() override {
         // A mixer that plays nothing, so the tests read what reaches it.

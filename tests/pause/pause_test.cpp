@@ -14,7 +14,7 @@
 #include "battle/GameParams.h"
 #include "castle/CastleTiles.h"
 #include "enemies/AttackWaves.h"
-#include "flow/FlowSession.h"
+#include "support/MapSession.h"
 #include "heroes/PlayerUnit.h"
 #include "lab/Lab.h"
 #include "lab/RunUntil.h"
@@ -331,7 +331,7 @@ TEST(Pause, RestartBringsAFreshBattleOfTheSameVillageAndDifficultyAtNormalSpeed)
     ASSERT_TRUE(s.press("restartYesButton"));
     std::vector<int> passed;
     s.run(1);
-    ASSERT_TRUE(flowtest::runUntilScene(s, scenes::kBattle, &passed));
+    ASSERT_TRUE(support::runUntilScene(s, scenes::kBattle, &passed));
     EXPECT_EQ(passed, (std::vector<int>{scenes::kLoading, scenes::kBattle})) << "through the loading screen";
     s.run(1);
     const nlohmann::json now = s.state();
@@ -367,7 +367,7 @@ TEST(Pause, RestartAsksOnceAndOnlyAYesRestarts) {
         st = s.state();
         EXPECT_FALSE(st["panels"]["restartQuestion"]) << no;
         EXPECT_TRUE(st["panels"]["pausePanel"]) << no << ": back to the pause panel";
-        EXPECT_EQ(flowtest::sceneIndex(s), scenes::kBattle);
+        EXPECT_EQ(support::sceneIndex(s), scenes::kBattle);
         EXPECT_EQ(gameState(s)["playerUnits"], before["playerUnits"]) << no << ": the battle is kept";
         ASSERT_TRUE(s.press("resumeButton"));
     }
@@ -398,7 +398,7 @@ TEST(Pause, TheRestartQuestionSpeaksEveryLanguage) {
 }
 
 TEST(Pause, MapLeavesTheBattleAsItsBackToMapButtonDoes) {
-    flowtest::DataDir dir;
+    support::DataDir dir;
     lab::Options o = battle(1, 5);
     o.dataDir = dir.path.string();
     lab::Session s(o);
@@ -406,7 +406,7 @@ TEST(Pause, MapLeavesTheBattleAsItsBackToMapButtonDoes) {
     ASSERT_TRUE(s.press("pauseButton"));
     ASSERT_TRUE(s.press("mapButton"));
     std::vector<int> passed;
-    ASSERT_TRUE(flowtest::runUntilScene(s, scenes::kMap, &passed));
+    ASSERT_TRUE(support::runUntilScene(s, scenes::kMap, &passed));
     EXPECT_EQ(passed, (std::vector<int>{scenes::kBattle, scenes::kLoading, scenes::kMap}));
     EXPECT_TRUE(std::filesystem::exists(dir.data())) << "the data file is written as the battle is left";
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/App.h"
+#include "support/HeadlessApp.h"
 #include "platform/Graphics.h"
 #include "platform/Runtime.h"
 
@@ -13,14 +14,8 @@ namespace {
 class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppOptions o;
-        o.headless = true;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
-        app = std::make_unique<App>(o);
-        app->scenes().registerScene(0, "test", [](Scene&) {});
-        app->scenes().loadScene(0);
-        app->scenes().applyPendingLoad();
+        app = support::headlessApp();
+        support::openScene(*app, "test", [](Scene&) {});
     }
     void TearDown() override { app.reset(); }
     Scene& scene() { return *app->scenes().activeScene(); }

@@ -10,6 +10,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/App.h"
+#include "support/HeadlessApp.h"
 #include "platform/Audio.h"
 #include "platform/Runtime.h"
 
@@ -20,11 +21,7 @@ protected:
     void SetUp() override {
         const char* d = std::getenv("SDL_AUDIODRIVER");
         savedDriver = d ? d : "";
-        AppOptions o;
-        o.headless = true;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
-        app = std::make_unique<App>(o);
+        app = support::headlessApp();
         app->scenes().registerScene(0, "audio", [this](Scene& s) {
             source = s.createObject("BossDeath")->addComponent<AudioSource>();
             source->clipName = "BossDeath";

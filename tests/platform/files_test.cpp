@@ -21,6 +21,7 @@
 
 #include "platform/Analytics.h"
 #include "platform/Files.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -53,18 +54,9 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("orvel_files_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
-    }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    fs::path dir;
+    std::string path(const std::string& name) const { return scratch.file(name); }
+    support::ScratchDir scratch;
+    fs::path dir = scratch.path;
 };
 
 TEST_F(FilesTest, WriteThenReadGivesTheSameLinesAndLeavesNoTemporaryFile) {

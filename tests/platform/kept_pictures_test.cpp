@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "support/HeadlessApp.h"
+#include "support/ScratchDir.h"
 #include "platform/Graphics.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
@@ -20,39 +22,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class KeptPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedRoot = Assets::root();
-        root = fs::temp_directory_path() / ("orvel_kept_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(root / "sprites" / "flat");
         paint("#ff0000", "#0000ff");
         kept = root / "PictureCache";
         Assets::setRoot(root.string());
-        AppOptions o;
-        o.headless = true;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
-        app = std::make_unique<App>(o);
-        app->scenes().registerScene(0, "kept", [](Scene& s) {
+        app = support::headlessApp();
+        support::openScene(*app, "kept", [](Scene& s) {
             s.createObject("camera")->addComponent<Camera>()->orthographicSize = 3.0f;
             s.createObject("picture")->addComponent<SpriteRenderer>()->sprite = Assets::sprite("flat", "halves");
         });
-        app->scenes().loadScene(0);
-        app->scenes().applyPendingLoad();
     }
     void TearDown() override {
         RasterCache::keepPicturesIn("");
         app.reset();
         Assets::setRoot(savedRoot);
-        fs::remove_all(root);
     }
     void paint(const char* left, const char* right) {
         std::ofstream(root / "sprites" / "flat" / "halves.svg")
@@ -82,7 +69,9 @@ protected:
     }
 
     std::string savedRoot;
-    fs::path root, kept;
+    support::ScratchDir scratch;
+    fs::path root = scratch.path;
+    fs::path kept;
     std::unique_ptr<App> app;
 };
 
@@ -93,11 +82,11 @@ TEST_F(KeptPicturesTest, ALaterStartShowsTheKeptPictureAsDrawn) {
     EXPECT_EQ(start(true), drawn);  // a first start: drawn from SVG, and kept
     const std::vector<fs::path> files = keptFiles();
     ASSERT_EQ(files.size(), 1u);
-    const std::string bytes = readAll(files[0]);
+    const std::string bytes = support::readRaw(files[0]);
     const auto written = fs::last_write_time(files[0]);
     EXPECT_EQ(start(true), drawn);  // a later start: read back
     EXPECT_EQ(fs::last_write_time(files[0]), written) << "kept again though it read back whole";
-    EXPECT_EQ(readAll(files[0]), bytes);
+    EXPECT_EQ(support::readRaw(files[0]), bytes);
 }
 
 struct Damage {
@@ -111,14 +100,14 @@ TEST_P(DamagedPictureTest, IsDrawnAgainAndKeptAgain) {
     const std::vector<uint32_t> drawn = start(true);
     std::vector<fs::path> files = keptFiles();
     ASSERT_EQ(files.size(), 1u);
-    const std::string good = readAll(files[0]);
+    const std::string good = support::readRaw(files[0]);
     std::string bad = good;
     GetParam().apply(bad);
     std::ofstream(files[0], std::ios::binary | std::ios::trunc) << bad;
     EXPECT_EQ(start(true), drawn);
     files = keptFiles();
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(readAll(files[0]), good);
+    EXPECT_EQ(support::readRaw(files[0]), good);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedPictureTest,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "support/HeadlessApp.h"
 #include "platform/Runtime.h"
 
 namespace {
@@ -35,22 +36,14 @@ class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_log = &log;
-        AppOptions o;
-        o.headless = true;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
-        app = std::make_unique<App>(o);
+        app = support::headlessApp();
     }
     void TearDown() override {
         app.reset();
         g_log = nullptr;
     }
     // Registers scene 0 built by `build` and makes it the active scene.
-    void load(std::function<void(Scene&)> build) {
-        app->scenes().registerScene(0, "test", std::move(build));
-        app->scenes().loadScene(0);
-        app->scenes().applyPendingLoad();
-    }
+    void load(std::function<void(Scene&)> build) { support::openScene(*app, "test", std::move(build)); }
     Scene& scene() { return *app->scenes().activeScene(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) app->runFrame();

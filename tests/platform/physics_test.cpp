@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "support/HeadlessApp.h"
 #include "platform/Physics.h"
 #include "platform/Runtime.h"
 
@@ -79,17 +80,11 @@ LayerMasks meetingMasks() {
 class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppOptions o;
-        o.headless = true;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
-        app = std::make_unique<App>(o);
-        app->scenes().registerScene(0, "physics", [](Scene& s) {
+        app = support::headlessApp();
+        support::openScene(*app, "physics", [](Scene& s) {
             s.physics().setLayerMasks(meetingMasks());
             s.createObject("empty");
         });
-        app->scenes().loadScene(0);
-        app->scenes().applyPendingLoad();
     }
     void TearDown() override { app.reset(); }
 

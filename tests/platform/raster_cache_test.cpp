@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "support/HeadlessApp.h"
+#include "support/ScratchDir.h"
 #include "platform/Graphics.h"
 #include "platform/Renderer.h"
 #include "platform/UI.h"
@@ -24,9 +26,6 @@ class RasterCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedRoot = Assets::root();
-        root = fs::temp_directory_path() / ("orvel_rasters_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(root / "sprites" / "flat");
         for (int i = 0; i < kSprites; ++i)
             std::ofstream(root / "sprites" / "flat" / ("s" + std::to_string(i) + ".svg"))
@@ -34,12 +33,8 @@ protected:
                 << R"(<rect x="0" y="0" width="400" height="400" fill="#)" << (i % 2 ? "ff0000" : "00ff00")
                 << R"("/></svg>)";
         Assets::setRoot(root.string());
-        AppOptions o;
-        o.headless = true;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
-        app = std::make_unique<App>(o);
-        app->scenes().registerScene(0, "rasters", [this](Scene& s) {
+        app = support::headlessApp();
+        support::openScene(*app, "rasters", [this](Scene& s) {
             s.createObject("camera")->addComponent<Camera>()->orthographicSize = 3.0f;  // sprites of ~800 px
             for (int i = 0; i < kSprites; ++i) {
                 GameObject* g = s.createObject("s" + std::to_string(i));
@@ -48,8 +43,6 @@ protected:
                 shown.push_back(r);
             }
         });
-        app->scenes().loadScene(0);
-        app->scenes().applyPendingLoad();
         renderer = Renderer::openOffscreen(540, 1170);
         ASSERT_NE(renderer, nullptr);
     }
@@ -57,7 +50,6 @@ protected:
         renderer.reset();
         app.reset();
         Assets::setRoot(savedRoot);
-        fs::remove_all(root);
     }
     // Only sprite `i` shows, at `scale`.
     void show(int i, float scale = 1.0f) {
@@ -72,7 +64,8 @@ protected:
 
     static constexpr int kSprites = 8;
     std::string savedRoot;
-    fs::path root;
+    support::ScratchDir scratch;
+    fs::path root = scratch.path;
     std::unique_ptr<App> app;
     std::unique_ptr<Renderer> renderer;
     std::vector<SpriteRenderer*> shown;

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "support/HeadlessApp.h"
+#include "support/ScratchDir.h"
 #include "platform/Renderer.h"
 #include "platform/Graphics.h"
 #include "platform/UI.h"
@@ -28,38 +30,27 @@ class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedRoot = Assets::root();
-        root = fs::temp_directory_path() / ("orvel_render_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(root / "sprites" / "flat");
         square("red", "#ff0000", R"(width="200" height="200")");
         square("green", "#00ff00", R"(width="200px" height="200px")");
         square("wide", "#ffffff", R"(viewBox="0 0 400 100")");
         Assets::setRoot(root.string());
-        AppOptions o;
-        o.headless = true;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
-        app = std::make_unique<App>(o);
+        app = support::headlessApp();
     }
     void TearDown() override {
         app.reset();
         Assets::setRoot(savedRoot);
-        fs::remove_all(root);
     }
     void square(const std::string& name, const std::string& fill, const std::string& size) {
         std::ofstream(root / "sprites" / "flat" / (name + ".svg"))
             << R"(<svg xmlns="http://www.w3.org/2000/svg" )" << size
             << R"(><rect x="0" y="0" width="400" height="400" fill=")" << fill << R"("/></svg>)";
     }
-    void load(std::function<void(Scene&)> build) {
-        app->scenes().registerScene(0, "render", std::move(build));
-        app->scenes().loadScene(0);
-        app->scenes().applyPendingLoad();
-    }
+    void load(std::function<void(Scene&)> build) { support::openScene(*app, "render", std::move(build)); }
 
     std::string savedRoot;
-    fs::path root;
+    support::ScratchDir scratch;
+    fs::path root = scratch.path;
     std::unique_ptr<App> app;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "support/HeadlessApp.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/Runtime.h"
@@ -39,12 +40,8 @@ public:
 class TimeControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppOptions o;
-        o.headless = true;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
-        app = std::make_unique<App>(o);
-        app->scenes().registerScene(0, "time", [this](Scene& s) {
+        app = support::headlessApp();
+        support::openScene(*app, "time", [this](Scene& s) {
             s.mainCamera = s.createObject("camera")->addComponent<Camera>();
             GameObject* field = s.createObject("field");
             field->addComponent<BoxCollider2D>()->size = {4, 4};
@@ -62,8 +59,6 @@ protected:
             button = b->addComponent<Button>();
             button->onClick = [this] { ++clicks; };
         });
-        app->scenes().loadScene(0);
-        app->scenes().applyPendingLoad();
     }
     void TearDown() override { app.reset(); }
     Scene& scene() { return *app->scenes().activeScene(); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "support/HeadlessApp.h"
 #include "platform/Input.h"
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
@@ -37,14 +38,8 @@ protected:
 
     void start() {
         app.reset();
-        AppOptions o;
-        o.headless = true;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
-        app = std::make_unique<App>(o);
-        app->scenes().registerScene(0, "ui", [this](Scene& s) { build(s); });
-        app->scenes().loadScene(0);
-        app->scenes().applyPendingLoad();
+        app = support::headlessApp();
+        support::openScene(*app, "ui", [this](Scene& s) { build(s); });
     }
 
     void build(Scene& s) {

@@ -5,29 +5,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "checkpoint/CheckpointRun.h"
+#include "support/BattleRun.h"
 #include "enemies/EndlessWaves.h"
 #include "records/RecordsFile.h"
 #include "report/BattleRecord.h"
 
 namespace {
 
-using namespace cptest;
+using namespace support;
 
 std::unique_ptr<lab::Session> endlessBattle(const std::filesystem::path& dir, int sub, uint64_t seed,
                                             const std::string& difficulty, bool endless, int extraEnergy = 0,
                                             bool continueBattle = false) {
-    Loader::onLoaderCallback = nullptr;
-    lab::Options o;
-    o.scene = "battle";
-    o.sub = sub;
-    o.seed = seed;
-    o.dataDir = dir.string();
-    o.difficulty = difficulty;
+    lab::Options o = battleOptions(dir.string(), sub, seed, difficulty);
     o.endless = endless;
     o.extraEnergy = extraEnergy;
     o.continueBattle = continueBattle;
-    return std::make_unique<lab::Session>(o);
+    return battle(o);
 }
 
 class EndlessVillage : public ::testing::TestWithParam<int> {};
@@ -155,7 +149,7 @@ TEST(EndlessBattle, ACheckpointOfTheVersionBeforeEndlessBattlesIsStillRead) {
     lab::BotPlayer bot(*s);
     ASSERT_TRUE(playToPauseAfter(*s, bot, 3));
     s.reset();
-    nlohmann::json f = nlohmann::json::parse(flowtest::readRaw(checkpoint::filePath()));
+    nlohmann::json f = nlohmann::json::parse(support::readRaw(checkpoint::filePath()));
     EXPECT_EQ(f["version"], checkpoint::kVersion);
     const checkpoint::Decoded now = checkpoint::decode(f.dump());
     ASSERT_TRUE(now.data) << now.problem;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/GameParams.h"
-#include "flow/FileFaults.h"
-#include "flow/FlowSession.h"
+#include "support/FileFaults.h"
+#include "support/MapSession.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsOnMap.h"
 #include "checkpoint/CheckpointFile.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace flowtest;
+using namespace support;
 
 RecordsOnMap* view(lab::Session& s) {
     for (const auto& root : s.scene()->roots())

@@ -3,7 +3,7 @@
 // and the records file holds what the report showed.
 #include <gtest/gtest.h>
 
-#include "checkpoint/CheckpointRun.h"
+#include "support/BattleRun.h"
 #include "records/BattleOutcome.h"
 #include "records/RecordsFile.h"
 #include "records/ReportStars.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace cptest;
+using namespace support;
 
 bool shown(lab::Session& s, const std::string& name) {
     GameObject* o = s.scene()->findObject("ReportCanvas/BattleReport/Sheet/" + name);

@@ -12,11 +12,11 @@
 #include "lab/ReplayTool.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayStore.h"
-#include "replay/ReplayRun.h"
+#include "support/BattleRun.h"
 
 namespace {
 
-using namespace replaytest;
+using namespace support;
 
 struct Battle {
     int sub;
@@ -167,7 +167,7 @@ TEST(ReplayVerify, TellsAMatchARefusalAndWhereAReplayStopsMatching) {
     const int from = edited.inputs[4].frame;
     edited.inputs.erase(edited.inputs.begin() + 4, edited.inputs.begin() + 6);
     const std::string other = dir.file("edited.orvr");
-    flowtest::writeRaw(other, replay::encode(edited));
+    support::writeRaw(other, replay::encode(edited));
     EXPECT_EQ(verify(other, &r), 1);
     EXPECT_FALSE(r["matches"].get<bool>());
     ASSERT_TRUE(r["firstDifference"].is_string());
@@ -175,7 +175,7 @@ TEST(ReplayVerify, TellsAMatchARefusalAndWhereAReplayStopsMatching) {
     const int seconds = std::stoi(at.substr(0, at.find(':'))) * 60 + std::stoi(at.substr(at.find(':') + 1));
     EXPECT_GE(seconds * 60, from - 300) << at;
 
-    flowtest::writeRaw(other, "garbage");
+    support::writeRaw(other, "garbage");
     EXPECT_EQ(verify(other, nullptr), 2);
 }
 

@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "flow/FlowSession.h"
+#include "support/MapSession.h"
 #include "platform/Files.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayStore.h"
 
 namespace {
 
-using flowtest::DataDir;
-using flowtest::readRaw;
-using flowtest::writeRaw;
+using support::DataDir;
+using support::readRaw;
+using support::writeRaw;
 
 // Every kind of entry the format holds, the awkward ones included: touches off the quarter-pixel
 // grid, a delta that is not the step, presses in another order than the touches, keys, a lost

@@ -10,19 +10,19 @@
 #include "replay/Player.h"
 #include "replay/ReplayTexts.h"
 #include "replay/Watch.h"
-#include "replay/ReplayRun.h"
+#include "support/BattleRun.h"
 #include "report/BattleReport.h"
 #include "scenes/Scenes.h"
 
 namespace {
 
-using namespace replaytest;
+using namespace support;
 
 std::vector<std::string> filesIn(const std::filesystem::path& dir) {
     std::vector<std::string> out;
     for (const auto& e : std::filesystem::directory_iterator(dir))
         if (e.is_regular_file())
-            out.push_back(e.path().filename().string() + "=" + flowtest::readRaw(e.path().string()));
+            out.push_back(e.path().filename().string() + "=" + support::readRaw(e.path().string()));
     std::sort(out.begin(), out.end());
     return out;
 }

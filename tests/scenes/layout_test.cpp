@@ -20,7 +20,7 @@
 #include "enemies/AttackWaves.h"
 #include "enemies/EnemyUnit.h"
 #include "feedback/Counters.h"
-#include "flow/FlowSession.h"
+#include "support/MapSession.h"
 #include "lab/Lab.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-using flowtest::DataDir;
+using support::DataDir;
 
 // The smallest window the game allows (an eighth of the reference size) and the default one on
 // a 1920 x 1080 desktop.
@@ -95,9 +95,9 @@ struct Panel {
 };
 
 std::unique_ptr<lab::Session> map(const DataDir& dir, int language, const std::string& difficulty = "classic") {
-    flowtest::writeData(dir, 0, 2, true);
-    flowtest::writePref(dir, language);
-    auto s = flowtest::startProgram(dir, 3, difficulty);
+    support::writeData(dir, 0, 2, true);
+    support::writePref(dir, language);
+    auto s = support::startProgram(dir, 3, difficulty);
     s->run(2);
     return s;
 }
@@ -108,7 +108,7 @@ DifficultyChooser* chooser(lab::Session& s) {
 }
 
 std::unique_ptr<lab::Session> battle(const DataDir& dir, int language) {
-    flowtest::writePref(dir, language);
+    support::writePref(dir, language);
     lab::Options o;
     o.sub = 1;
     o.seed = 5;
@@ -141,14 +141,14 @@ void press(lab::Session& s, const std::string& name) {
 const Panel kPanels[] = {
     {"story",
      [](const DataDir& d, int l) {
-         flowtest::writePref(d, l);
-         auto s = flowtest::startProgram(d, 3, "classic");
+         support::writePref(d, l);
+         auto s = support::startProgram(d, 3, "classic");
          for (int i = 0; i < 6; ++i) s->tap({540, 1170}, false), s->run(40);
          return s;
      }},
     {"tutorial",
      [](const DataDir& d, int l) {
-         flowtest::writePref(d, l);
+         support::writePref(d, l);
          lab::Options o;
          o.tutor = true;
          o.language = l;
@@ -160,12 +160,12 @@ const Panel kPanels[] = {
      }},
     {"checkpointNotice",
      [](const DataDir& d, int l) {
-         flowtest::writeRaw(d.file(checkpoint::kFileName), "{\"cut");
+         support::writeRaw(d.file(checkpoint::kFileName), "{\"cut");
          return map(d, l);
      }},
     {"loading",
      [](const DataDir& d, int l) {
-         flowtest::writePref(d, l);
+         support::writePref(d, l);
          lab::Options o;
          o.scene = "loading";
          o.language = l;

@@ -10,8 +10,8 @@
 
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
-#include "enemies/EnemyField.h"
-#include "flow/FlowSession.h"
+#include "support/BattleField.h"
+#include "support/MapSession.h"
 #include "lab/Lab.h"
 #include "platform/UI.h"
 #include "enemies/FinalBoss.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using flowtest::DataDir;
+using support::DataDir;
 
 nlohmann::json tablesOf(int sub, const std::string& difficulty, bool tutor = false) {
     lab::Options o;
@@ -96,9 +96,9 @@ TEST(RelaxedTable, TheTutorialKeepsThePrintedValues) {
     EXPECT_EQ(classic, relaxed);
 }
 
-class RelaxedBosses : public enemytest::EnemyField {
+class RelaxedBosses : public support::EnemyField {
 protected:
-    void SetUp() override { session = enemytest::startBattle(1, 5, "relaxed"); }
+    void SetUp() override { session = support::startBattle(1, 5, "relaxed"); }
 };
 
 TEST_F(RelaxedBosses, TakeTheirHitPointsFromTheScaledRows) {
@@ -116,7 +116,7 @@ TEST_F(RelaxedBosses, TakeTheirHitPointsFromTheScaledRows) {
 }
 
 TEST(FinalBossesOfTheThirdVillage, FireThreeShotsEveryEightSecondsAndKeepTheirWalls) {
-    auto s = enemytest::startBattle(2, 5);
+    auto s = support::startBattle(2, 5);
     auto* boss = EnemyPull::current->FinalBoss02->getComponent<FinalBoss02>();
     ASSERT_NE(boss, nullptr);
     EXPECT_FLOAT_EQ(boss->superHitTime, 8.0f);
@@ -134,9 +134,9 @@ DifficultyChooser* chooser(lab::Session& s) {
 
 TEST(DifficultyChoice, IsAskedOnceOnTheMapAndSurvivesARestartOfTheProgram) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 1, true);
+    support::writeData(dir, 0, 1, true);
     {
-        auto s = flowtest::startProgram(dir, 3, "");
+        auto s = support::startProgram(dir, 3, "");
         s->run(2);
         ASSERT_NE(chooser(*s), nullptr);
         EXPECT_TRUE(chooser(*s)->questionPanel->activeInHierarchy());
@@ -146,15 +146,15 @@ TEST(DifficultyChoice, IsAskedOnceOnTheMapAndSurvivesARestartOfTheProgram) {
         EXPECT_FALSE(chooser(*s)->questionPanel->activeInHierarchy());
         s->app().quit();
     }
-    auto s = flowtest::startProgram(dir, 4, "");
+    auto s = support::startProgram(dir, 4, "");
     s->run(2);
     EXPECT_FALSE(chooser(*s)->questionPanel->activeInHierarchy());
     EXPECT_EQ(chooser(*s)->selector->value(), 1);
     EXPECT_EQ(s->state()["settings"]["difficulty"], "relaxed");
 
     // The battle chosen on the map plays by it.
-    flowtest::tapWorld(*s, flowtest::villageAt(1));
-    ASSERT_TRUE(flowtest::runUntilScene(*s, scenes::kBattle));
+    support::tapWorld(*s, support::villageAt(1));
+    ASSERT_TRUE(support::runUntilScene(*s, scenes::kBattle));
     s->run(2);
     EXPECT_EQ(s->state()["difficulty"], "relaxed");
     EXPECT_EQ(CommonData::instance->regularEnemyHPForAllLocations[0][1][6][3], 1387);  // 3468 x 0.4
@@ -162,26 +162,26 @@ TEST(DifficultyChoice, IsAskedOnceOnTheMapAndSurvivesARestartOfTheProgram) {
 
 TEST(DifficultyChoice, TheStoryRunsFirstAndTheQuestionWaitsForTheMap) {
     DataDir dir;
-    auto s = flowtest::startProgram(dir, 3, "");
+    auto s = support::startProgram(dir, 3, "");
     s->run(5);
-    EXPECT_TRUE(flowtest::map().storyCanvas->activeInHierarchy());
+    EXPECT_TRUE(support::map().storyCanvas->activeInHierarchy());
     EXPECT_FALSE(chooser(*s)->questionPanel->activeInHierarchy());
 }
 
 TEST(DifficultyChoice, ALostBattleShowsTheHintUntilThePlayerChangesTheSetting) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 0, true);
+    support::writeData(dir, 0, 0, true);
     {
-        auto s = flowtest::startProgram(dir, 3, "");
+        auto s = support::startProgram(dir, 3, "");
         ASSERT_TRUE(s->press("chooseClassicButton"));
-        flowtest::tapWorld(*s, flowtest::villageAt(0));
-        ASSERT_TRUE(flowtest::runUntilScene(*s, scenes::kBattle));
+        support::tapWorld(*s, support::villageAt(0));
+        ASSERT_TRUE(support::runUntilScene(*s, scenes::kBattle));
         s->run(2);
         EXPECT_EQ(s->state()["difficulty"], "classic");
         GameController::instance->EndGame(false);
         s->app().quit();
     }
-    auto s = flowtest::startProgram(dir, 4, "");
+    auto s = support::startProgram(dir, 4, "");
     s->run(2);
     EXPECT_TRUE(chooser(*s)->hintObject->activeInHierarchy());
     EXPECT_EQ(chooser(*s)->hintText->text, "Too hard? Try Relaxed");
@@ -207,21 +207,21 @@ class LostBattle : public ::testing::TestWithParam<LossCase> {};
 
 TEST_P(LostBattle, ShowsTheHintOnlyAfterALossOnClassic) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 0, true);
+    support::writeData(dir, 0, 0, true);
     {
-        auto s = flowtest::startProgram(dir, 3, "");
+        auto s = support::startProgram(dir, 3, "");
         ASSERT_TRUE(s->press(GetParam().answer));
-        flowtest::tapWorld(*s, flowtest::villageAt(0));
-        ASSERT_TRUE(flowtest::runUntilScene(*s, scenes::kBattle));
+        support::tapWorld(*s, support::villageAt(0));
+        ASSERT_TRUE(support::runUntilScene(*s, scenes::kBattle));
         s->run(2);
         GameController::instance->EndGame(false);
         ASSERT_TRUE(s->press("backToMenu") || s->press("reportMapButton"));
-        ASSERT_TRUE(flowtest::runUntilScene(*s, scenes::kMap));
+        ASSERT_TRUE(support::runUntilScene(*s, scenes::kMap));
         s->run(2);
         EXPECT_EQ(chooser(*s)->hintObject->activeInHierarchy(), GetParam().hint) << "back on the map";
         s->app().quit();
     }
-    auto s = flowtest::startProgram(dir, 4, "");
+    auto s = support::startProgram(dir, 4, "");
     s->run(2);
     EXPECT_EQ(chooser(*s)->hintObject->activeInHierarchy(), GetParam().hint) << "the next start";
 }
@@ -237,41 +237,41 @@ class BadSettingsFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BadSettingsFile, MeansClassicAndLeavesTheSaveFilesAlone) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 2, true);
-    flowtest::writePref(dir, 1);
-    flowtest::writeRaw(dir.file("Settings.art"), GetParam());
-    const std::string data = flowtest::readRaw(dir.data()), pref = flowtest::readRaw(dir.pref());
+    support::writeData(dir, 0, 2, true);
+    support::writePref(dir, 1);
+    support::writeRaw(dir.file("Settings.art"), GetParam());
+    const std::string data = support::readRaw(dir.data()), pref = support::readRaw(dir.pref());
     {
-        auto s = flowtest::startProgram(dir, 3, "");
+        auto s = support::startProgram(dir, 3, "");
         s->run(2);
         EXPECT_EQ(Settings::values.difficulty, Difficulty::Classic);
         EXPECT_EQ(s->state()["settings"]["difficulty"], "classic");
         s->app().quit();
     }
-    EXPECT_EQ(flowtest::readRaw(dir.data()), data);
-    EXPECT_EQ(flowtest::readRaw(dir.pref()), pref);
+    EXPECT_EQ(support::readRaw(dir.data()), data);
+    EXPECT_EQ(support::readRaw(dir.pref()), pref);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, BadSettingsFile,
     ::testing::Values(std::string(), std::string("\n\n   \n"), std::string("difficulty 1\n"),  // not scrambled
-                      flowtest::scramble("difficulty 2") + "\n", flowtest::scramble("difficulty -1") + "\n",
-                      flowtest::scramble("difficulty one") + "\n", flowtest::scramble("difficulty") + "\n",
+                      support::scramble("difficulty 2") + "\n", support::scramble("difficulty -1") + "\n",
+                      support::scramble("difficulty one") + "\n", support::scramble("difficulty") + "\n",
                       std::string("\xff\xfe\x00garbage", 10)));
 
 TEST(SettingsFile, AGoodFileIsReadAndARunWritesItInTheSameScrambledForm) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 0, true);
-    flowtest::writeRaw(dir.file("Settings.art"),
-                       flowtest::scramble("difficulty 1") + "\n" + flowtest::scramble("difficultyChosen True") + "\n");
+    support::writeData(dir, 0, 0, true);
+    support::writeRaw(dir.file("Settings.art"),
+                      support::scramble("difficulty 1") + "\n" + support::scramble("difficultyChosen True") + "\n");
     {
-        auto s = flowtest::startProgram(dir, 3, "");
+        auto s = support::startProgram(dir, 3, "");
         s->run(2);
         EXPECT_EQ(Settings::values.difficulty, Difficulty::Relaxed);
         EXPECT_FALSE(chooser(*s)->questionPanel->activeInHierarchy());
         s->app().quit();
     }
-    const auto records = flowtest::records(dir.file("Settings.art"));
+    const auto records = support::records(dir.file("Settings.art"));
     EXPECT_NE(std::find(records.begin(), records.end(), "difficulty 1"), records.end());
     EXPECT_NE(std::find(records.begin(), records.end(), "difficultyChosen True"), records.end());
 }

@@ -3,13 +3,13 @@
 // nothing is written anywhere.
 #include <gtest/gtest.h>
 
-#include "flow/FileFaults.h"
-#include "flow/FlowSession.h"
+#include "support/FileFaults.h"
+#include "support/MapSession.h"
 #include "settings/Settings.h"
 
 namespace {
 
-using namespace flowtest;
+using namespace support;
 
 std::string damageName(Damage d) {
     switch (d) {

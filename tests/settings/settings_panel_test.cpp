@@ -11,7 +11,7 @@
 #include <string>
 
 #include "battle/GameParams.h"
-#include "flow/FlowSession.h"
+#include "support/MapSession.h"
 #include "flow/MapController.h"
 #include "lab/Lab.h"
 #include "platform/Audio.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using flowtest::DataDir;
+using support::DataDir;
 
 SettingsPanel* panelOf(lab::Session& s) {
     for (const auto& r : s.scene()->roots())
@@ -79,7 +79,7 @@ protected:
     }
     void startMap() {
         audio::open();  // each program run opens the mixer again
-        session = flowtest::startProgram(dir, 3, "");
+        session = support::startProgram(dir, 3, "");
         session->run(2);
     }
     DataDir dir;
@@ -87,9 +87,9 @@ protected:
 };
 
 TEST_F(SettingsPanelTest, TheVolumesReachTheMixerAtOnceAndOutliveTheProgram) {
-    flowtest::writeData(dir, 0, 1, true);
+    support::writeData(dir, 0, 1, true);
     startMap();
-    AudioSource* music = flowtest::map().gameMapBackgroundMusic;
+    AudioSource* music = support::map().gameMapBackgroundMusic;
     ASSERT_EQ(music->mixerVolume(), mixed(music->volume, 100));
     ASSERT_TRUE(session->press("settingsButton"));
     session->run(1);
@@ -104,7 +104,7 @@ TEST_F(SettingsPanelTest, TheVolumesReachTheMixerAtOnceAndOutliveTheProgram) {
     ASSERT_TRUE(session->press("settingsBackButton"));
     session->run(1);
     EXPECT_FALSE(panelOf(*session)->isOpen());
-    const auto records = flowtest::records(dir.file("Settings.art"));
+    const auto records = support::records(dir.file("Settings.art"));
     EXPECT_NE(std::find(records.begin(), records.end(), "musicVolume 40"), records.end());
     EXPECT_NE(std::find(records.begin(), records.end(), "effectsVolume 25"), records.end());
 
@@ -115,7 +115,7 @@ TEST_F(SettingsPanelTest, TheVolumesReachTheMixerAtOnceAndOutliveTheProgram) {
     startMap();  // the program again
     EXPECT_EQ(Settings::values.musicVolume, 40);
     EXPECT_EQ(Settings::values.effectsVolume, 25);
-    music = flowtest::map().gameMapBackgroundMusic;
+    music = support::map().gameMapBackgroundMusic;
     EXPECT_EQ(music->mixerVolume(), mixed(music->volume, 40));
     session->press("settingsButton");
     session->run(1);
@@ -144,7 +144,7 @@ TEST_F(SettingsPanelTest, TheBattlesPanelSetsTheVolumesOfItsMusicAndEffectsAtOnc
 // At full volume the knob stands half past the bar's right end: its centre and its right half
 // take the finger as its left half does.
 TEST_F(SettingsPanelTest, AFingerOnAnyPartOfTheKnobAtFullVolumeMovesIt) {
-    flowtest::writeData(dir, 0, 1, true);
+    support::writeData(dir, 0, 1, true);
     startMap();
     ASSERT_TRUE(session->press("settingsButton"));
     session->run(1);
@@ -160,8 +160,8 @@ TEST_F(SettingsPanelTest, AFingerOnAnyPartOfTheKnobAtFullVolumeMovesIt) {
 }
 
 TEST_F(SettingsPanelTest, TheLanguageChosenThereIsTheMapSelectorsChoiceKeptInThePreferenceFile) {
-    flowtest::writeData(dir, 0, 1, true);
-    flowtest::writePref(dir, 0);
+    support::writeData(dir, 0, 1, true);
+    support::writePref(dir, 0);
     startMap();
     session->press("settingsButton");
     session->run(1);
@@ -172,18 +172,18 @@ TEST_F(SettingsPanelTest, TheLanguageChosenThereIsTheMapSelectorsChoiceKeptInThe
     dd->choose(2);  // as a press on its list does
     session->run(1);
     EXPECT_EQ(GameParams::language, 2);
-    EXPECT_EQ(flowtest::map().languageDropdown->value(), 2);
-    EXPECT_EQ(flowtest::map().mapNameText->text, flowtest::map().getMapName());
+    EXPECT_EQ(support::map().languageDropdown->value(), 2);
+    EXPECT_EQ(support::map().mapNameText->text, support::map().getMapName());
     EXPECT_EQ(panelOf(*session)->title->text, "Ajustes");
-    EXPECT_EQ(flowtest::records(dir.pref()), std::vector<std::string>{"language 2"});
+    EXPECT_EQ(support::records(dir.pref()), std::vector<std::string>{"language 2"});
     // Escape closes the panel on the map, and does nothing else there.
     session->scheduleKey(Key::Escape);
     session->run(1);
     EXPECT_FALSE(panelOf(*session)->isOpen());
     session->scheduleKey(Key::Escape);
     session->run(2);
-    EXPECT_EQ(flowtest::sceneIndex(*session), 0);
-    EXPECT_TRUE(flowtest::map().gameCanvas->activeInHierarchy());
+    EXPECT_EQ(support::sceneIndex(*session), 0);
+    EXPECT_TRUE(support::map().gameCanvas->activeInHierarchy());
 }
 
 // ---- A bad settings file --------------------------------------------------------------------
@@ -192,9 +192,9 @@ class BadVolumes : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BadVolumes, MeanFullVolume) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 1, true);
-    flowtest::writeRaw(dir.file("Settings.art"), GetParam());
-    auto s = flowtest::startProgram(dir, 3, "");
+    support::writeData(dir, 0, 1, true);
+    support::writeRaw(dir.file("Settings.art"), GetParam());
+    auto s = support::startProgram(dir, 3, "");
     s->run(1);
     EXPECT_EQ(Settings::values.musicVolume, 100);
     EXPECT_EQ(Settings::values.effectsVolume, 100);
@@ -205,16 +205,16 @@ TEST_P(BadVolumes, MeanFullVolume) {
 INSTANTIATE_TEST_SUITE_P(
     Contents, BadVolumes,
     ::testing::Values(std::string(), std::string("musicVolume 30\neffectsVolume 30\n"),  // not scrambled
-                      flowtest::scramble("musicVolume 101") + "\n" + flowtest::scramble("effectsVolume -1") + "\n",
-                      flowtest::scramble("musicVolume half") + "\n" + flowtest::scramble("effectsVolume") + "\n",
-                      flowtest::scramble("musicVolume 99999999999") + "\n", std::string("\xff\xfe\x00garbage", 10)));
+                      support::scramble("musicVolume 101") + "\n" + support::scramble("effectsVolume -1") + "\n",
+                      support::scramble("musicVolume half") + "\n" + support::scramble("effectsVolume") + "\n",
+                      support::scramble("musicVolume 99999999999") + "\n", std::string("\xff\xfe\x00garbage", 10)));
 
 TEST(GoodVolumes, AreReadFromTheFileEvenAtTheirEnds) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 1, true);
-    flowtest::writeRaw(dir.file("Settings.art"),
-                       flowtest::scramble("musicVolume 0") + "\n" + flowtest::scramble("effectsVolume 100") + "\n");
-    auto s = flowtest::startProgram(dir, 3, "");
+    support::writeData(dir, 0, 1, true);
+    support::writeRaw(dir.file("Settings.art"),
+                      support::scramble("musicVolume 0") + "\n" + support::scramble("effectsVolume 100") + "\n");
+    auto s = support::startProgram(dir, 3, "");
     s->run(1);
     EXPECT_EQ(Settings::values.musicVolume, 0);
     EXPECT_EQ(Settings::values.effectsVolume, 100);

@@ -6,35 +6,35 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/FlowSession.h"
+#include "support/MapSession.h"
 #include "settings/Settings.h"
 
 namespace {
 
-using flowtest::DataDir;
+using support::DataDir;
 
 std::string lines(std::initializer_list<const char*> plain) {
     std::string out;
-    for (const char* p : plain) out += flowtest::scramble(p) + "\n";
+    for (const char* p : plain) out += support::scramble(p) + "\n";
     return out;
 }
 
 TEST(WindowSettings, ARunKeepsThePlacementAndTheNextRunReadsItBack) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 0, true);
+    support::writeData(dir, 0, 0, true);
     {
-        auto s = flowtest::startProgram(dir, 3, "");
+        auto s = support::startProgram(dir, 3, "");
         s->run(2);
         EXPECT_EQ(s->state()["settings"]["window"], nullptr);
         Settings::values.window = {true, -1200, 35, 480, 1040, true};
         s->app().quit();
     }
-    const auto records = flowtest::records(dir.file("Settings.art"));
+    const auto records = support::records(dir.file("Settings.art"));
     for (const char* r : {"windowX -1200", "windowY 35", "windowWidth 480", "windowHeight 1040",
                           "windowFullScreen True", "difficultyChosen False"})
         EXPECT_NE(std::find(records.begin(), records.end(), r), records.end()) << r;
 
-    auto s = flowtest::startProgram(dir, 3, "");
+    auto s = support::startProgram(dir, 3, "");
     s->run(1);
     EXPECT_EQ(Settings::values.window, (WindowPlacement{true, -1200, 35, 480, 1040, true}));
     EXPECT_EQ(s->state()["settings"]["window"],
@@ -51,9 +51,9 @@ class WindowRecords : public ::testing::TestWithParam<Records> {};
 
 TEST_P(WindowRecords, AreTakenWholeOrNotAtAll) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 0, true);
-    flowtest::writeRaw(dir.file("Settings.art"), GetParam().file);
-    auto s = flowtest::startProgram(dir, 3, "");
+    support::writeData(dir, 0, 0, true);
+    support::writeRaw(dir.file("Settings.art"), GetParam().file);
+    auto s = support::startProgram(dir, 3, "");
     s->run(1);
     EXPECT_EQ(Settings::values.window, GetParam().expected) << GetParam().what;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/CommonData.h"
-#include "flow/FlowSession.h"
+#include "support/MapSession.h"
 #include "lab/Bot.h"
 #include "lab/Lab.h"
 #include "platform/Scene.h"
@@ -53,7 +53,7 @@ nlohmann::json playWatching(const std::string& dataDir, const std::string& tips,
 }
 
 TEST(Tips, EachShowsOnceOnItsMomentPausesTheBattleAndNeverComesAgain) {
-    flowtest::DataDir dir;
+    support::DataDir dir;
     Shown first;
     const nlohmann::json r = playWatching(dir.path.string(), "on", first);
     ASSERT_EQ(r["outcome"], "lost") << "the fixture needs a lost battle";
@@ -82,7 +82,7 @@ TEST(Tips, EachShowsOnceOnItsMomentPausesTheBattleAndNeverComesAgain) {
 }
 
 TEST(Tips, NoneShowsWithTheSettingOffOrInTheTutorial) {
-    flowtest::DataDir dir;
+    support::DataDir dir;
     Shown off;
     playWatching(dir.path.string(), "off", off);
     EXPECT_TRUE(off.order.empty());

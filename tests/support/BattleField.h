@@ -1,25 +1,52 @@
 #pragma once
-// A real battle scene, headless, with the wave scheduler switched off and the field cleared, so
-// that a test decides which heroes and enemies stand where. Heroes enter the battle the way a
-// summon brings them in; enemies are real regular enemies on a template of the test's own.
+// A real battle scene, headless, for tests that place heroes and enemies themselves: enemies are
+// spawned the way the scheduler does or stand on a template of the test's own, heroes enter the
+// way a summon brings them in, and helpers read what a player would see.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "enemies/AttackWaves.h"
+#include "enemies/EnemyUnit.h"
 #include "enemies/RegularEnemy.h"
 #include "heroes/PlayerUnit.h"
 #include "lab/Lab.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
+#include "pools/EnemyPull.h"
 #include "pools/ObjectPuller.h"
 #include "scenes/BattleLayers.h"
 
-namespace herotest {
+namespace support {
+
+inline std::unique_ptr<lab::Session> startBattle(int sub, uint64_t seed, const std::string& difficulty = "") {
+    lab::Options o;
+    o.sub = sub;
+    o.seed = seed;
+    o.difficulty = difficulty;
+    auto s = std::make_unique<lab::Session>(o);
+    s->run(1);
+    return s;
+}
+
+inline AttackWaves* scheduler(lab::Session& s) {
+    GameObject* o = s.scene()->findObject("AttackWaves");
+    return o ? o->getComponent<AttackWaves>() : nullptr;
+}
+
+// Active objects of a pool, in pool order.
+inline std::vector<GameObject*> active(const Pool& pool) {
+    std::vector<GameObject*> out;
+    for (GameObject* o : pool)
+        if (o->activeInHierarchy()) out.push_back(o);
+    return out;
+}
+inline std::vector<GameObject*> active(const Pool* pool) { return pool ? active(*pool) : std::vector<GameObject*>{}; }
 
 inline Vec2 unit(Vec2 v) {
     const float m = v.magnitude();
@@ -35,21 +62,12 @@ inline Vec2 upOf(float degrees) {
     return {-std::sin(r), std::cos(r)};
 }
 
-class HeroField : public ::testing::Test {
+class BattleField : public ::testing::Test {
 protected:
-    void SetUp() override { start(0, 11); }
+    void startSession(int sub, uint64_t seed) { session = startBattle(sub, seed); }
 
-    void start(int sub, uint64_t seed) {
-        lab::Options o;
-        o.sub = sub;
-        o.seed = seed;
-        session = std::make_unique<lab::Session>(o);
-        session->run(2);
-        quietField();
-        enemyTemplate = makeEnemyTemplate();
-    }
-
-    // No waves: the scheduler stops and whatever it has sent leaves without paying.
+    // No waves: the scheduler stops and whatever it has sent leaves without paying, so that a
+    // test decides which enemies stand where.
     void quietField() {
         std::vector<AttackWaves*> schedulers;
         for (const auto& r : scene().roots()) r->getComponentsInChildren(schedulers);
@@ -62,6 +80,27 @@ protected:
         for (auto& [side, list] : data().enemyUnits) list.clear();
     }
 
+    // A regular enemy taken from the battle's pool and set up as the scheduler sets it up, then
+    // moved to `at`.
+    EnemyUnit* regularAt(Vec2 at, int side, int level = 0, int wave = 0) {
+        ObjectPuller* op = ObjectPuller::current;
+        GameObject* o = op->GetGameObjectFromPull(op->GetEnemyUnitsPullList());
+        o->transform.setPosition(at);
+        auto* e = o->getComponent<EnemyUnit>();
+        aw()->commonEnemyUnitSettings(e, level, wave, side);
+        o->setActive(true);
+        return e;
+    }
+
+    // Kills every enemy on the field by harm, as hero shots would; returns the energy they paid.
+    int killAll() {
+        const int before = data().energy;
+        const std::vector<EnemyUnit*> enemies = data().enemyUnitsAll;
+        for (EnemyUnit* e : enemies) e->reduceHP(e->HP);
+        return data().energy - before;
+    }
+
+    // A regular enemy of the test's own, outside the battle's pools: no look, no stats of a wave.
     GameObject* makeEnemyTemplate() {
         GameObject* t = scene().createTemplate("TestEnemy");
         t->layer = Layer::Enemy;
@@ -75,8 +114,8 @@ protected:
         return t;
     }
 
-    // An enemy of `side` standing at `at` (moving `speed` per physics step towards the middle
-    // line), already in its side's target list when `inReach`.
+    // An enemy of `side` on the test's template standing at `at` (moving `speed` per physics step
+    // towards the middle line), already in its side's target list when `inReach`.
     RegularEnemy* enemyAt(Vec2 at, int side, int hp = 1000, float speed = 0.0f, bool inReach = true) {
         GameObject* o = scene().instantiate(*enemyTemplate);
         o->transform.setPosition(at);
@@ -136,14 +175,6 @@ protected:
         ASSERT_TRUE(session->press("bonusHitButton"));
     }
 
-    // Active objects of a pool, in pool order.
-    static std::vector<GameObject*> active(const Pool* pool) {
-        std::vector<GameObject*> out;
-        if (pool)
-            for (GameObject* o : *pool)
-                if (o->activeInHierarchy()) out.push_back(o);
-        return out;
-    }
     std::vector<GameObject*> shotsOf(int heroType) const {
         return active(ObjectPuller::current->GetPlayerShotPullList(heroType));
     }
@@ -164,6 +195,7 @@ protected:
         return n;
     }
 
+    AttackWaves* aw() { return scheduler(*session); }
     Scene& scene() { return *session->scene(); }
     CommonData& data() { return *CommonData::instance; }
     GameController& gc() { return *GameController::instance; }
@@ -173,4 +205,28 @@ protected:
     GameObject* enemyTemplate = nullptr;
 };
 
-}  // namespace herotest
+// The battle as it starts, its scheduler at work: for the enemies' tests.
+class EnemyField : public BattleField {
+protected:
+    void SetUp() override { start(0, 5); }
+
+    void start(int sub, uint64_t seed) {
+        startSession(sub, seed);
+        ASSERT_NE(aw(), nullptr);
+    }
+};
+
+// A field with no waves and an enemy template of the test's own: for the heroes' tests.
+class HeroField : public BattleField {
+protected:
+    void SetUp() override { start(0, 11); }
+
+    void start(int sub, uint64_t seed) {
+        startSession(sub, seed);
+        session->run(1);
+        quietField();
+        enemyTemplate = makeEnemyTemplate();
+    }
+};
+
+}  // namespace support

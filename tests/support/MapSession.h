@@ -1,8 +1,7 @@
 #pragma once
-// Helpers for the app-flow tests: data folders that outlive one program run, the save files in
-// their scrambled form, and lab sessions started the way the program starts (on the map).
+// The program as a player starts it: a data folder that outlives one program run, the save files
+// in their scrambled form, and lab sessions that open on the map, with what the map shows.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,37 +12,25 @@
 #include "battle/GameParams.h"
 #include "flow/Loader.h"
 #include "flow/MapController.h"
+#include "flow/MapLayout.h"
 #include "flow/SaveAndLoad.h"
+#include "flow/SceneIndex.h"
 #include "lab/Lab.h"
 #include "platform/Scene.h"
-#include "flow/MapLayout.h"
-#include "flow/SceneIndex.h"
+#include "platform/UI.h"
+#include "support/ScratchDir.h"
 
-namespace flowtest {
+namespace support {
 
 namespace fs = std::filesystem;
 
-// A folder kept across several sessions (program runs) of one test.
-class DataDir {
+// A test's data folder, kept across the program runs of that test.
+class DataDir : public ScratchDir {
 public:
-    DataDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path = fs::temp_directory_path() / ("orvel_flow_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~DataDir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, ec);
-        fs::remove_all(path, ec);
-    }
-    std::string file(const std::string& name) const { return (path / name).string(); }
+    DataDir() = default;
+    explicit DataDir(const std::string& name) : ScratchDir(name) {}
     std::string data() const { return file("SaveData.art"); }
     std::string pref() const { return file("PrefData.art"); }
-    fs::path path;
 };
 
 // Every character of a plain record XOR-ed with a mask (ASCII records only).
@@ -51,15 +38,6 @@ inline std::string scramble(const std::string& plain, unsigned mask = SaveAndLoa
     std::string out = plain;
     for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(c) ^ mask);
     return out;
-}
-
-inline void writeRaw(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::string readRaw(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A data file as the game writes it.
@@ -120,4 +98,14 @@ inline void tapWorld(lab::Session& s, Vec2 world) {
 
 inline Vec2 villageAt(int sub) { return scenes::map::kVillages[static_cast<size_t>(sub)]; }
 
-}  // namespace flowtest
+// The notice the map shows about the save files; "" while none is shown.
+inline std::string noticeOnMap(lab::Session& s) {
+    Scene* scene = s.scene();
+    GameObject* plate = scene ? scene->findObject("saveNoticeCanvas/saveNotice") : nullptr;
+    if (!plate || !plate->activeInHierarchy()) return "";
+    GameObject* text = plate->find("saveNoticeText");
+    const auto* label = text ? text->getComponent<TextLabel>() : nullptr;
+    return label ? label->text : "";
+}
+
+}  // namespace support

@@ -1,11 +1,14 @@
 #pragma once
-// Helpers for the checkpoint tests: battles on a data folder that outlives one program run,
-// played by the lab's bot through taps and drags, and what of a battle two runs must agree on.
+// Whole battles on a data folder that outlives one program run: played by the lab's bot through
+// taps and drags, stopped in a pause, continued from the folder's checkpoint, recorded and played
+// again from their replay, with what two runs of one battle must agree on.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,45 +20,40 @@
 #include "checkpoint/CheckpointFile.h"
 #include "enemies/AttackWaves.h"
 #include "enemies/EnemyUnit.h"
-#include "flow/FlowSession.h"
 #include "heroes/PlayerUnit.h"
-#include "lab/Lab.h"
 #include "lab/Bot.h"
+#include "lab/Lab.h"
 #include "platform/Files.h"
 #include "platform/Runtime.h"
+#include "platform/UI.h"
+#include "replay/Player.h"
+#include "replay/Recorder.h"
+#include "report/BattleRecord.h"
+#include "support/MapSession.h"
 
-namespace cptest {
+namespace support {
 
-using flowtest::DataDir;
-
-// A folder of its own, apart from the test's DataDir (which is named after the test).
-class ScratchDir {
-public:
-    explicit ScratchDir(const std::string& name)
-        : path(std::filesystem::temp_directory_path() / ("orvel_scratch_" + std::to_string(::getpid()) + "_" + name)) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
-
-// A program run that opens a battle on the folder (or, with `continueBattle`, the folder's
-// checkpoint, as the map's button does).
-inline std::unique_ptr<lab::Session> battle(const std::filesystem::path& dir, int sub, uint64_t seed,
-                                            const std::string& difficulty, bool continueBattle = false) {
-    Loader::onLoaderCallback = nullptr;
+inline lab::Options battleOptions(const std::string& dir, int sub, uint64_t seed, const std::string& difficulty) {
     lab::Options o;
     o.scene = "battle";
     o.sub = sub;
     o.seed = seed;
-    o.dataDir = dir.string();
+    o.dataDir = dir;
     o.difficulty = difficulty;
-    o.continueBattle = continueBattle;
+    return o;
+}
+
+// A program run that opens a battle on the folder (or, with `continueBattle`, the folder's
+// checkpoint, as the map's button does).
+inline std::unique_ptr<lab::Session> battle(lab::Options o) {
+    Loader::onLoaderCallback = nullptr;
     return std::make_unique<lab::Session>(o);
+}
+inline std::unique_ptr<lab::Session> battle(const std::filesystem::path& dir, int sub, uint64_t seed,
+                                            const std::string& difficulty, bool continueBattle = false) {
+    lab::Options o = battleOptions(dir.string(), sub, seed, difficulty);
+    o.continueBattle = continueBattle;
+    return battle(o);
 }
 inline std::unique_ptr<lab::Session> battle(const DataDir& dir, int sub, uint64_t seed, const std::string& difficulty,
                                             bool continueBattle = false) {
@@ -153,4 +151,57 @@ inline uint64_t frameDigest() {
     return h;
 }
 
-}  // namespace cptest
+// The report's counters as the lab shows them, or null before the battle has a record.
+inline nlohmann::json recordOf(lab::Session& s) {
+    const nlohmann::json state = s.state();
+    return state.contains("record") ? state["record"] : nlohmann::json();
+}
+
+// Plays the session's battle with the bot until it ends (or `maxFrames` pass); `each` runs
+// before every frame (a test's own pauses and speeds).
+inline void playOut(lab::Session& s, int maxFrames, const std::function<void(lab::Session&)>& each = {}) {
+    lab::BotPlayer bot(s);
+    for (int f = 0; f < maxFrames; ++f) {
+        if (const BattleRecord* r = BattleRecord::current; r && r->ended) return;
+        if (each) each(s);
+        bot.act();
+        s.step();
+    }
+}
+
+struct Replayed {
+    int firstMismatch = -1;
+    int checked = 0;
+    int frames = 0;
+    nlohmann::json record;
+    bool ended = false;
+    bool won = false;
+};
+
+// Plays a replay in a fresh session on `dir` until its last frame.
+inline Replayed replayIn(const std::string& dir, const replay::ReplayData& data) {
+    replay::Player player(data);
+    lab::Options o =
+        battleOptions(dir, data.subLocation, 99, data.difficulty == Difficulty::Relaxed ? "relaxed" : "classic");
+    o.checkpointText = data.checkpoint;
+    o.endless = data.endless;
+    o.frameTap = &player;
+    lab::Session s(o);
+    player.pressByName = [&s](const std::string& name) {
+        Button* b = s.findButton(name);
+        return b && b->press();
+    };
+    for (long guard = 0; !player.finished() && guard < 4L * data.frames + 600; ++guard) s.step();
+    Replayed r;
+    r.firstMismatch = player.firstMismatch();
+    r.checked = player.digestsChecked();
+    r.frames = player.frame();
+    r.record = recordOf(s);
+    if (const BattleRecord* rec = BattleRecord::current) {
+        r.ended = rec->ended;
+        r.won = rec->won;
+    }
+    return r;
+}
+
+}  // namespace support

@@ -1,7 +1,6 @@
 #pragma once
-// Helpers for tests of damaged data files: the notice the map shows, what lies at a path, and a
-// body run in a child process (as an unprivileged user when asked, since root reads any file)
-// that may hang.
+// Files that exist and cannot be read, what lies at a path, and a body run in a child process
+// (as an unprivileged user when asked, since root reads any file) that may hang.
 #include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -13,21 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "lab/Lab.h"
-#include "platform/Scene.h"
-#include "platform/UI.h"
-
-namespace flowtest {
-
-// The notice the map shows about the save files; "" while none is shown.
-inline std::string noticeOnMap(lab::Session& s) {
-    Scene* scene = s.scene();
-    GameObject* plate = scene ? scene->findObject("saveNoticeCanvas/saveNotice") : nullptr;
-    if (!plate || !plate->activeInHierarchy()) return "";
-    GameObject* text = plate->find("saveNoticeText");
-    const auto* label = text ? text->getComponent<TextLabel>() : nullptr;
-    return label ? label->text : "";
-}
+namespace support {
 
 // Ways a file that exists can be unreadable.
 enum class Damage { TooLarge, Folder, Fifo, NoPermission, DanglingLink };
@@ -100,4 +85,4 @@ inline std::string inChild(const std::function<std::string()>& body, bool unpriv
     return out;
 }
 
-}  // namespace flowtest
+}  // namespace support

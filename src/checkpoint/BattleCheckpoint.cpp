@@ -218,6 +218,12 @@ void BattleCheckpoint::restore(const CheckpointData& d) {
         unit->setUnitPosition();
         gc.getAndSetTileToUnit(unit->_unitStartPosition, unit);
         unit->updatePropertiesToLevel(false);
+        // It stood on its tile all along: no summoning puff, which a pause at once would freeze
+        // over the hero for as long as it lasts.
+        if (ParticleEffect* puff = unit->MergeAndSpawnEffect.get()) {
+            puff->stop();
+            puff->clear();
+        }
         unit->attackTimer = h.attackTimer;
         if (h.frozenTime > 0.0f) unit->blockTheUnit(h.frozenTime);
     }

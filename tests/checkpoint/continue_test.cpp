@@ -151,6 +151,9 @@ TEST(Checkpoint, WallsABossLeftStandingAndAFrozenHeroComeBackAsTheyWere) {
     EXPECT_EQ(walls[1], (nlohmann::json{{"x", -8.0}, {"y", -18.0}, {"_HP", 2}, {"sprite", "2"}}));
     EXPECT_EQ(walls[2], (nlohmann::json{{"x", 8.0}, {"y", 15.0}, {"_HP", 5}, {"sprite", "1"}}));
     EXPECT_TRUE(state["playerUnits"][0]["isBlocked"].get<bool>());
+    // They stood on their tiles all along: no summoning puff, which a pause would freeze over them.
+    for (const PlayerUnit* hero : CommonData::instance->playerUnits)
+        EXPECT_FALSE(hero->MergeAndSpawnEffect.get() && hero->MergeAndSpawnEffect->isAlive());
     s->run(60 * 3);
     EXPECT_FALSE(s->state()["playerUnits"][0]["isBlocked"].get<bool>());
 }

@@ -325,6 +325,7 @@ nlohmann::json Session::state() const {
     addReportState(*this, out);
     addRecordsState(*this, out);
     addReplayState(*this, out);
+    addReplayListState(*this, out);
     out["events"] = events();
     return out;
 }

@@ -154,5 +154,6 @@ void addPauseState(const Session& session, nlohmann::json& out);
 void addReportState(const Session& session, nlohmann::json& out);
 void addRecordsState(const Session& session, nlohmann::json& out);
 void addReplayState(const Session& session, nlohmann::json& out);
+void addReplayListState(const Session& session, nlohmann::json& out);
 
 }  // namespace lab

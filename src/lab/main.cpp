@@ -15,6 +15,7 @@
 #include "lab/Bot.h"
 #include "lab/Soak.h"
 #include "platform/Files.h"
+#include "replay/ReplayList.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ struct SceneArgs {
     std::string screenshot;
     bool state = false, showTables = false;
     std::string runUntilEvent;
+    bool replays = false;  // the map's Replays list open
+    int watch = -1;        // its entry watched
 };
 
 void addSceneOptions(CLI::App& cli, SceneArgs& a) {
@@ -177,6 +180,10 @@ void addSceneOptions(CLI::App& cli, SceneArgs& a) {
     cli.add_flag("--endless", opt.endless,
                  "the battle is endless, as the map's Endless entry starts it: the table, then rising "
                  "waves until a fire tile falls");
+    cli.add_flag("--replays", a.replays, "open the map's Replays list, as its button does (--scene map)");
+    cli.add_option("--watch", a.watch,
+                   "watch entry K of the map's Replays list (0 the newest), as pressing its row does (--scene map)")
+        ->check(lab::args::whole(0, 1000));
     cli.add_flag("--state", a.state, "print the game state as JSON after the last frame");
     cli.add_flag("--tables", a.showTables, "print every balancing table as JSON");
 }
@@ -355,6 +362,14 @@ int sceneCommand(const SceneArgs& a) {
         } else {
             session.schedulePress(p.name, p.frame);
         }
+    if (a.replays || a.watch >= 0) {
+        if (a.opt.scene != "map") return fail("--replays and --watch need --scene map");
+        if (!session.press("replaysButton") || !ReplayList::instance) return fail("the map shows no Replays button");
+        if (a.watch >= 0 && !ReplayList::instance->watch(a.watch))
+            return fail("entry " + std::to_string(a.watch) + " of the Replays list cannot be watched (" +
+                        std::to_string(ReplayList::instance->rows().size()) + " listed)" +
+                        (ReplayList::instance->notice().empty() ? "" : ": " + ReplayList::instance->notice()));
+    }
     int reachedAt = 0;
     if (a.runUntilEvent.empty()) {
         session.run(a.frames);

@@ -64,6 +64,29 @@ std::string difficulty(bool relaxed) {
     return relaxed ? inLanguage("Relaxed", "Спокойная", "Relajada") : inLanguage("Classic", "Классика", "Clásica");
 }
 
+std::string endlessMark() { return inLanguage("Endless", "Без конца", "Sin fin"); }
+std::string waveOf(int wave, int waves) {
+    const std::string n = std::to_string(wave) + "/" + std::to_string(waves);
+    return inLanguage("wave " + n, "волна " + n, "oleada " + n);
+}
+std::string setAside() {
+    return inLanguage("A replay could not be read and was set aside.", "Запись не читается и отложена в сторону.",
+                      "Una repetición no se pudo leer y se apartó.");
+}
+std::string starLimit(int starred) {
+    const std::string n = std::to_string(starred);
+    return inLanguage(n + " replays are kept with a star already: take the star off one first.",
+                      "Со звездой уже хранится " + n + " записей: сначала снимите звезду с одной.",
+                      "Ya guardas " + n + " repeticiones con estrella: quita primero la estrella de una.");
+}
+std::string starNotChanged() {
+    return inLanguage("The star could not be changed.", "Звезду не удалось изменить.",
+                      "No se pudo cambiar la estrella.");
+}
+std::string folderNotOpened() {
+    return inLanguage("The folder could not be opened.", "Папку не удалось открыть.", "No se pudo abrir la carpeta.");
+}
+
 std::vector<std::pair<std::string, std::string>> all() {
     return {{"watchReplay", watchReplay()},
             {"replayTitle", replayTitle()},
@@ -82,6 +105,12 @@ std::vector<std::pair<std::string, std::string>> all() {
             {"left", left()},
             {"village", village(2)},
             {"classic", difficulty(false)},
-            {"relaxed", difficulty(true)}};
+            {"relaxed", difficulty(true)},
+            {"endlessMark", endlessMark()},
+            {"waveOf", waveOf(12, 16)},
+            {"setAside", setAside()},
+            {"starLimit", starLimit(30)},
+            {"starNotChanged", starNotChanged()},
+            {"folderNotOpened", folderNotOpened()}};
 }
 }  // namespace replayText

@@ -26,6 +26,12 @@ std::string lost();
 std::string left();
 std::string village(int number);
 std::string difficulty(bool relaxed);
+std::string endlessMark();
+std::string waveOf(int wave, int waves);  // "wave 12/16"
+std::string setAside();                   // a replay that could not be read
+std::string starLimit(int starred);       // no more stars
+std::string starNotChanged();             // a star that could not be taken off
+std::string folderNotOpened();
 // Every text above in the current language, named, for the font check.
 std::vector<std::pair<std::string, std::string>> all();
 }  // namespace replayText

@@ -7,6 +7,7 @@ class DifficultyChooser;
 class MapController;
 class Codex;
 class RecordsOnMap;
+class ReplayList;
 
 namespace scenes {
 // The difficulty selector and its hint on the map's canvas (beside the language selector), and
@@ -22,4 +23,6 @@ ContinueOffer* buildContinueOffer(Scene& scene, GameObject* gameCanvas);
 // The stars under the villages and the Endless entry with its village choice (MapRecords.cpp);
 // after the village points and the map's canvas.
 RecordsOnMap* buildRecordsOnMap(Scene& scene, MapController* map);
+// The Replays button on the map's canvas and the list on a canvas of its own (MapReplays.cpp).
+ReplayList* buildReplayList(Scene& scene, MapController* map);
 }  // namespace scenes

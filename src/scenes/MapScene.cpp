@@ -206,6 +206,7 @@ void buildMap(Scene& scene) {
     buildCodex(scene, mc->gameCanvas);
     buildContinueOffer(scene, mc->gameCanvas);
     buildRecordsOnMap(scene, mc);
+    buildReplayList(scene, mc);
     buildStory(scene, mc);
     buildSaveNotice(scene, mc);
 

@@ -87,7 +87,8 @@ bool ReplayList::watch(int entry) {
     if (entry < 0 || entry >= static_cast<int>(_rows.size())) return false;
     const replay::store::ReadResult r = replay::store::read(_rows[static_cast<size_t>(entry)].path);
     if (r.status != replay::store::Status::Loaded) {
-        if (r.status == replay::store::Status::Refused) replay::store::moveAside(_rows[static_cast<size_t>(entry)].path);
+        if (r.status == replay::store::Status::Refused)
+            replay::store::moveAside(_rows[static_cast<size_t>(entry)].path);
         const int first = _first;
         reload();
         scrollTo(first);
@@ -132,7 +133,6 @@ bool ReplayList::openFolder() {
 std::string ReplayList::titleOf(const Row& row) {
     std::string s = replayText::village(row.village + 1) + " \u00b7 " +
                     replayText::difficulty(row.difficulty == Difficulty::Relaxed);
-    if (row.endless) s += " \u00b7 " + replayText::endlessMark();
     return s;
 }
 
@@ -143,18 +143,19 @@ std::string ReplayList::detailOf(const Row& row) {
     case replay::Outcome::Lost: s = replayText::lost(); break;
     case replay::Outcome::Left: s = replayText::left(); break;
     }
-    if (row.outcome != replay::Outcome::Won) s += " \u00b7 " + replayText::waveOf(row.waveReached, row.wavesInBattle);
+    if (row.outcome != replay::Outcome::Won)
+        s += " \u00b7 " + replayText::waveOf(row.waveReached, row.endless ? 0 : row.wavesInBattle);
     return s + " \u00b7 " + replayText::clock(row.frames);
 }
 
 std::string ReplayList::dateOf(const Row& row) {
-    if (row.startedAt <= 0) return {};
+    if (row.startedAt <= 0) return row.endless ? replayText::endlessMark() : std::string();
     const time_t t = static_cast<time_t>(row.startedAt);
     std::tm tm{};
     localtime_r(&t, &tm);
     char when[32];
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &tm);
-    return when;
+    return row.endless ? std::string(when) + " \u00b7 " + replayText::endlessMark() : std::string(when);
 }
 
 void ReplayList::updateTexts() {

@@ -81,7 +81,7 @@ public:
     const std::string& notice() const { return _notice; }
 
     // "Village 2 · Classic", "Lost · wave 6/22 · 3:58" and "2027-01-02 18:30" (the player's
-    // time) of a row, as the list shows them.
+    // time; "· Endless" after it for an endless battle) of a row, as the list shows them.
     static std::string titleOf(const Row& row);
     static std::string detailOf(const Row& row);
     static std::string dateOf(const Row& row);

@@ -66,7 +66,7 @@ std::string difficulty(bool relaxed) {
 
 std::string endlessMark() { return inLanguage("Endless", "Без конца", "Sin fin"); }
 std::string waveOf(int wave, int waves) {
-    const std::string n = std::to_string(wave) + "/" + std::to_string(waves);
+    const std::string n = std::to_string(wave) + (waves > 0 ? "/" + std::to_string(waves) : std::string());
     return inLanguage("wave " + n, "волна " + n, "oleada " + n);
 }
 std::string setAside() {

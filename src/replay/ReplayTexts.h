@@ -27,7 +27,7 @@ std::string left();
 std::string village(int number);
 std::string difficulty(bool relaxed);
 std::string endlessMark();
-std::string waveOf(int wave, int waves);  // "wave 12/16"
+std::string waveOf(int wave, int waves);  // "wave 12/16"; "wave 12" for waves 0
 std::string setAside();                   // a replay that could not be read
 std::string starLimit(int starred);       // no more stars
 std::string starNotChanged();             // a star that could not be taken off

@@ -32,11 +32,13 @@ ReplayList* buildReplayList(Scene& scene, MapController* mc) {
     auto* list = scene.createObject("ReplayList")->addComponent<ReplayList>();
 
     const bool chat = !MapController::communityChatLink.empty();
-    Button* entry = uiButton(mc->gameCanvas, "replaysButton", "button_round", kBottomRight, {1, 0},
-                             {-46, chat ? 310.0f : 96.0f}, {190, 190}, [list] { list->open(); });
+    const float y = chat ? 310.0f : 96.0f;
+    Button* entry = uiButton(mc->gameCanvas, "replaysButton", "button_round", kBottomRight, {1, 0}, {-60, y},
+                             {190, 190}, [list] { list->open(); });
     uiImage(entry->gameObject(), "Icon", "icon_watch", kCenter, kCenter, {0, 4}, {120, 120});
+    // Its name under it, where the round button leaves room.
     list->buttonLabel =
-        uiText(entry->gameObject(), "Label", "", 38, kBottom, {0.5f, 1.0f}, {0, 4}, {300, 56}, kTitle);
+        uiText(mc->gameCanvas, "replaysCaption", "", 36, kBottomRight, {0.5f, 1.0f}, {-155, y - 2}, {280, 54}, kTitle);
     list->buttonLabel->bold = true;
 
     GameObject* canvas = makeCanvas(scene, "replaysCanvas", 4);
@@ -57,14 +59,14 @@ ReplayList* buildReplayList(Scene& scene, MapController* mc) {
         Button* row = uiButton(area, "replaysRow" + std::to_string(i), "map_plate", kTopLeft, {0, 1}, {0, y},
                                {kRowWidth, kRowHeight}, [list, i] { list->pressRow(i); });
         v.object = row->gameObject();
-        v.village = uiImage(v.object, "Village", "", kLeft, {0, 0.5f}, {26, 0}, {150, 136}, {1, 1, 1, 1});
+        v.village = uiImage(v.object, "Village", "", kLeft, {0, 0.5f}, {22, 0}, {124, 112}, {1, 1, 1, 1});
         v.village->preserveAspect = true;
-        v.title = uiText(v.object, "Title", "", 38, kTopLeft, {0, 1}, {190, -14}, {560, 56}, kRowLine);
+        v.title = uiText(v.object, "Title", "", 36, kTopLeft, {0, 1}, {160, -16}, {540, 54}, kRowLine);
         v.title->align = TextLabel::Align::Left;
         v.title->bold = true;
-        v.detail = uiText(v.object, "Detail", "", 31, kTopLeft, {0, 1}, {190, -70}, {560, 46}, kRowSoft);
+        v.detail = uiText(v.object, "Detail", "", 29, kTopLeft, {0, 1}, {160, -72}, {540, 44}, kRowSoft);
         v.detail->align = TextLabel::Align::Left;
-        v.date = uiText(v.object, "Date", "", 28, kTopLeft, {0, 1}, {190, -118}, {560, 42}, kRowSoft);
+        v.date = uiText(v.object, "Date", "", 27, kTopLeft, {0, 1}, {160, -120}, {540, 42}, kRowSoft);
         v.date->align = TextLabel::Align::Left;
         // The star is its own button: gold when kept, pale when not.
         Button* star = uiButton(area, "replaysStar" + std::to_string(i), "icon_star_off", kTopLeft, {0.5f, 0.5f},
@@ -87,7 +89,7 @@ ReplayList* buildReplayList(Scene& scene, MapController* mc) {
                                   [list] { list->openFolder(); });
         uiImage(folder->gameObject(), "Icon", "icon_folder", kLeft, {0, 0.5f}, {30, 6}, {96, 80});
         list->openFolderLabel =
-            uiText(folder->gameObject(), "Label", "", 38, kCenter, kCenter, {44, 6}, {320, 80}, kTitle);
+            uiText(folder->gameObject(), "Label", "", 34, kCenter, kCenter, {50, 6}, {320, 80}, kTitle);
         list->openFolderLabel->bold = true;
         list->openFolderButton = folder->gameObject();
     }

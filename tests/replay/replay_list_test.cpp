@@ -61,7 +61,8 @@ TEST(ReplayList, RowsNewestFirstStarsToTheirBoundAndAScrollThatPressesNothing) {
     ASSERT_EQ(list.rows().size(), static_cast<size_t>(replay::store::kKeep));
     EXPECT_EQ(list.rows().front().startedAt, fixture(25).startedAt) << "newest first";
     EXPECT_EQ(list.rows().front().frames, 625);
-    EXPECT_EQ(ReplayList::titleOf(list.rows().front()), replayText::village(2) + " \u00b7 " + replayText::difficulty(true));
+    EXPECT_EQ(ReplayList::titleOf(list.rows().front()),
+              replayText::village(2) + " \u00b7 " + replayText::difficulty(true));
 
     // The star is the row's own: the file is renamed and survives the next saves.
     ASSERT_TRUE(s->press("replaysStar1"));

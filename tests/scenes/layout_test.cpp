@@ -25,6 +25,9 @@
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/UI.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplayList.h"
+#include "replay/ReplayStore.h"
 #include "report/BattleReport.h"
 #include "settings/DifficultyChooser.h"
 #include "settings/Settings.h"
@@ -218,6 +221,30 @@ const Panel kPanels[] = {
          press(*s, "codexButton");
          press(*s, "codexTabBosses");
          press(*s, "codexNext");
+         return s;
+     }},
+    {"replaysList",
+     [](const DataDir& d, int l) {
+         auto s = map(d, l);
+         // The longest rows: endless, Relaxed, left at a high wave after an hour; and the longest
+         // notice, the one past the bound of stars.
+         replay::ReplayData r;
+         r.gameVersion = replay::thisGameVersion();
+         r.subLocation = 2;
+         r.difficulty = Difficulty::Relaxed;
+         r.endless = true;
+         r.waveReached = 188;
+         r.wavesInBattle = 22;
+         r.frames = 60 * 60 * 59 + 59 * 60;
+         for (int i = 0; i <= replay::store::kMaxStarred; ++i) {
+             r.startedAt = 1798848000 + i;
+             const std::string saved = replay::store::save(r);
+             if (i > 0) replay::store::setStarred(saved, true);
+         }
+         press(*s, "replaysButton");
+         ReplayList::instance->scrollTo(1000);
+         ReplayList::instance->toggleStar(ReplayList::instance->firstShown() + ReplayList::kRowsShown - 1);
+         s->run(1);
          return s;
      }},
     {"continueCard", [](const DataDir& d, int l) { return mapWithSavedBattle(d, l); }},

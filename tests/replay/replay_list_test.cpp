@@ -7,14 +7,14 @@
 
 #include <filesystem>
 
-#include "flow/FlowSession.h"
+#include "support/MapSession.h"
 #include "platform/Files.h"
 #include "platform/FolderLink.h"
 #include "platform/Graphics.h"
 #include "replay/Player.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayList.h"
-#include "replay/ReplayRun.h"
+#include "support/BattleRun.h"
 #include "replay/ReplayStore.h"
 #include "replay/ReplayTexts.h"
 #include "replay/Watch.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace replaytest;
+using namespace support;
 namespace fs = std::filesystem;
 
 replay::ReplayData fixture(int n) {
@@ -39,8 +39,8 @@ replay::ReplayData fixture(int n) {
 }
 
 std::unique_ptr<lab::Session> mapWithList(const DataDir& dir) {
-    flowtest::writeData(dir, 0, 3, true);
-    auto s = flowtest::startProgram(dir);
+    support::writeData(dir, 0, 3, true);
+    auto s = support::startProgram(dir);
     s->run(2);
     return s;
 }
@@ -121,7 +121,7 @@ TEST(ReplayList, AFileThatCannotBeReadIsSetAsideAndSaid) {
     const std::string folder = replay::store::folder();
     std::string good = replay::encode(fixture(2));
     good[good.size() / 2] ^= 0x40;
-    flowtest::writeRaw(folder + "/20990101-000000-00.orvr", good);
+    support::writeRaw(folder + "/20990101-000000-00.orvr", good);
     ASSERT_TRUE(s->press("replaysButton"));
     ReplayList& list = *ReplayList::instance;
     ASSERT_EQ(list.rows().size(), 1u);
@@ -130,7 +130,7 @@ TEST(ReplayList, AFileThatCannotBeReadIsSetAsideAndSaid) {
     EXPECT_FALSE(fs::exists(folder + "/20990101-000000-00.orvr"));
 
     // Refused when pressed, too (changed after the list was read).
-    flowtest::writeRaw(list.rows()[0].path, "garbage");
+    support::writeRaw(list.rows()[0].path, "garbage");
     EXPECT_FALSE(list.watch(0));
     EXPECT_FALSE(replay::Watch::active());
     EXPECT_TRUE(list.rows().empty());
@@ -171,7 +171,7 @@ TEST(ReplayList, OpenFolderGivesTheSystemTheFolderAsAFileAddress) {
 // Slow: a whole battle, then watched from the list at x8.
 TEST(WatchReplay, FromTheListToTheBattlesOwnReportThenBackToTheList) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 3, true);
+    support::writeData(dir, 0, 3, true);
     nlohmann::json report;
     {
         lab::Session s(battleOptions(dir.path.string(), 0, 3, "classic"));
@@ -180,7 +180,7 @@ TEST(WatchReplay, FromTheListToTheBattlesOwnReportThenBackToTheList) {
         report = recordOf(s);
         ASSERT_FALSE(s.recorder()->lastSaved().empty());
     }
-    auto s = flowtest::startProgram(dir);
+    auto s = support::startProgram(dir);
     ASSERT_TRUE(s->press("replaysButton"));
     ASSERT_EQ(ReplayList::instance->rows().size(), 1u);
     ASSERT_TRUE(s->press("replaysRow0"));

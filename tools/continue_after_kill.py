@@ -8,7 +8,9 @@ and takes screenshots on the way (the PNGs of docs/screenshots/window-continue-*
 
 Needs Xvfb, xdotool and ImageMagick's import (apt-get install xvfb xdotool imagemagick) and a built
 build/default/orvel. Standard library only."""
-import atexit, os, subprocess, time, json, shutil, signal, sys
+import os, subprocess, time, json, shutil, signal, sys
+
+import windowkit as wk
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 OUT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "/tmp/orvel-continue-after-kill")
@@ -17,38 +19,21 @@ XDG = os.path.join(OUT, "xdg")
 DATA = os.path.join(XDG, "Orvel", "Orvel")
 CP = os.path.join(DATA, "Checkpoint.json")
 
-def crypt(s): return ''.join(chr(ord(c) ^ 0x1F) for c in s)
-
 def sh(*args, **kw):
-    return subprocess.run(args, check=True, capture_output=True, text=True, env=ENV, **kw).stdout
+    return wk.sh(*args, env=ENV, **kw)
 
 shutil.rmtree(XDG, ignore_errors=True)
 os.makedirs(DATA)
 # A player who has seen the story and chosen Classic: the map shows at once.
-open(os.path.join(DATA, "SaveData.art"), "w").write("\n".join(crypt(x) for x in ["achievedLocationStatic 0", "achievedSubLocationStatic 0", "firstEverLoadIsDone True"]) + "\n")
-open(os.path.join(DATA, "PrefData.art"), "w").write(crypt("language 0") + "\n")
-open(os.path.join(DATA, "Settings.art"), "w").write("\n".join(crypt(x) for x in ["difficulty 0", "difficultyChosen True", "difficultyHint False"]) + "\n")
+wk.write_player(DATA, progress=0)
 saved_before = {f: open(os.path.join(DATA, f), "rb").read() for f in ("SaveData.art", "PrefData.art")}
 
-ENV = dict(os.environ, DISPLAY=DISPLAY, XDG_DATA_HOME=XDG, SDL_AUDIODRIVER="dummy")
-ENV.pop("SDL_VIDEODRIVER", None)
-xvfb = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1200x2000x24", "-nolisten", "tcp"], env=ENV)
-games = []
-
-
-@atexit.register
-def stop_everything():
-    for p in games + [xvfb]:
-        if p.poll() is None:
-            p.kill()
-            p.wait()
-
-
-time.sleep(1.5)
+ENV = wk.window_env(DISPLAY, XDG)
+wk.start_display(DISPLAY, "1200x2000")
 
 def start_game():
     p = subprocess.Popen([os.path.join(ROOT, "build/default/orvel")], env=ENV, stdout=open(os.path.join(OUT, "game.log"), "a"), stderr=subprocess.STDOUT)
-    games.append(p)
+    wk.keep(p)
     wid = None
     for _ in range(600):
         time.sleep(0.1)

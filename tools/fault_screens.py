@@ -11,41 +11,21 @@ and that battle continued, the Abandon question, the battle relabelled by a lang
 its pause, the mega attack's first press, the Restart question, mostly in Russian. Needs Xvfb, xdotool and import (apt-get
 install xvfb xdotool imagemagick) and a built build/default/orvel and orvel-lab. Standard
 library only."""
-import atexit, os, shutil, subprocess, sys, tempfile, time
+import os, shutil, sys, time
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+import windowkit as wk
+
 OUT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "/tmp/orvel-fault-screens")
 DISPLAY = sys.argv[2] if len(sys.argv) > 2 else ":121"
-GAME = os.path.join(ROOT, "build/default/orvel")
-LAB = os.path.join(ROOT, "build/default/orvel-lab")
+GAME, LAB = wk.GAME, wk.LAB
 os.makedirs(OUT, exist_ok=True)
-SCRATCH = tempfile.mkdtemp(prefix="orvel-screens-")
-ENV = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy")
-ENV.pop("SDL_VIDEODRIVER", None)
-procs = []
-
-
-@atexit.register
-def stop():
-    for p in reversed(procs):
-        if p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
-    shutil.rmtree(SCRATCH, ignore_errors=True)
+SCRATCH = wk.scratch("orvel-screens-")
+ENV = wk.start_display(DISPLAY, "1100x1100")
+crypt = wk.crypt
 
 
 def sh(*args, env=None):
-    return subprocess.run(args, check=True, capture_output=True, text=True, env=env or ENV).stdout
-
-
-def crypt(s): return ''.join(chr(ord(c) ^ 0x1F) for c in s)
-
-
-procs.append(subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1100x1100x24", "-nolisten", "tcp"], env=ENV))
-time.sleep(1.5)
+    return wk.sh(*args, env=env or ENV)
 
 
 def folder(name, language, progress=2, difficulty=None, hint=False, w=448, h=972):
@@ -60,51 +40,16 @@ def folder(name, language, progress=2, difficulty=None, hint=False, w=448, h=972
                            "firstEverLoadIsDone True"])
     write("PrefData.art", [f"language {language}"])
     settings = [f"windowX 0", "windowY 0", f"windowWidth {w}", f"windowHeight {h}", "windowFullScreen False",
-                f"difficultyHint {'True' if hint else 'False'}"]
+                f"difficultyHint {'True' if hint else 'False'}", "tips False"]
     if difficulty is not None:
         settings += [f"difficulty {1 if difficulty == 'relaxed' else 0}", "difficultyChosen True"]
     write("Settings.art", settings)
     return xdg, data
 
 
-class Game:
+class Game(wk.Game):
     def __init__(self, xdg, w=448, h=972):
-        env = dict(ENV, XDG_DATA_HOME=xdg)
-        self.p = subprocess.Popen([GAME], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        procs.append(self.p)
-        self.w, self.h = w, h
-        self.wid = None
-        for _ in range(300):
-            time.sleep(0.1)
-            try:
-                ids = sh("xdotool", "search", "--onlyvisible", "--name", "Orvel").split()
-            except subprocess.CalledProcessError:
-                continue
-            if ids:
-                self.wid = ids[-1]
-                break
-        if not self.wid:
-            sys.exit("the game's window never showed")
-        time.sleep(2.5)
-
-    def click(self, cx, cy, wait=1.0):
-        """A click at a canvas point (1080 x 2340, y up)."""
-        x, y = cx * self.w / 1080.0, (2340 - cy) * self.h / 2340.0
-        sh("xdotool", "mousemove", "--window", self.wid, str(int(x)), str(int(y)), "click", "1")
-        time.sleep(wait)
-
-    def key(self, name, wait=1.0):
-        sh("xdotool", "key", "--window", self.wid, name)
-        time.sleep(wait)
-
-    def shot(self, name):
-        path = os.path.join(OUT, name + ".png")
-        sh("import", "-window", self.wid, path)
-        print(path, flush=True)
-
-    def quit(self):
-        self.p.terminate()
-        self.p.wait(10)
+        super().__init__(ENV, xdg, OUT, w, h)
 
 
 # Canvas points of the controls (from the scene settings).

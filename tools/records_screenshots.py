@@ -8,12 +8,13 @@ and the codex's Records page in Spanish.
 Needs Xvfb, xdotool and ImageMagick's import and a built build/default (orvel and orvel-lab).
 Run from anywhere: python3 tools/records_screenshots.py [OUT] [DISPLAY]
 """
-import atexit
 import os
 import shutil
 import subprocess
 import sys
 import time
+
+import windowkit as wk
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "docs/screenshots/records"))
@@ -24,15 +25,8 @@ DATA = os.path.join(XDG, "Orvel", "Orvel")
 LAB = os.path.join(ROOT, "build/default/orvel-lab")
 
 
-def crypt(s): return ''.join(chr(ord(c) ^ 0x1F) for c in s)
-
-
 def write_progress(language):
-    open(os.path.join(DATA, "SaveData.art"), "w").write("\n".join(crypt(x) for x in [
-        "achievedLocationStatic 0", "achievedSubLocationStatic 3", "firstEverLoadIsDone True"]) + "\n")
-    open(os.path.join(DATA, "PrefData.art"), "w").write(crypt("language %d" % language) + "\n")
-    open(os.path.join(DATA, "Settings.art"), "w").write("\n".join(crypt(x) for x in [
-        "difficulty 0", "difficultyChosen True", "difficultyHint False"]) + "\n")
+    wk.write_player(DATA, progress=3, language=language)
 
 
 def lab(*args):
@@ -51,31 +45,18 @@ for sub in ("0", "2"):
     lab("play", "--endless", "--sub", sub, "--seed", "1", "--difficulty", "classic")
 write_progress(0)
 
-ENV = dict(os.environ, DISPLAY=DISPLAY, XDG_DATA_HOME=XDG, SDL_AUDIODRIVER="dummy")
-ENV.pop("SDL_VIDEODRIVER", None)
-xvfb = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1200x2000x24", "-nolisten", "tcp"], env=ENV)
-games = []
-
-
-@atexit.register
-def stop_everything():
-    for p in games + [xvfb]:
-        if p.poll() is None:
-            p.kill()
-            p.wait()
-
-
-time.sleep(1.5)
+ENV = wk.window_env(DISPLAY, XDG)
+wk.start_display(DISPLAY, "1200x2000")
 
 
 def sh(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True, env=ENV).stdout
+    return wk.sh(*args, env=ENV)
 
 
 def start_game():
     p = subprocess.Popen([os.path.join(ROOT, "build/default/orvel")], env=ENV,
                          stdout=open(os.path.join(WORK, "game.log"), "a"), stderr=subprocess.STDOUT)
-    games.append(p)
+    wk.keep(p)
     wid = None
     for _ in range(600):
         time.sleep(0.1)

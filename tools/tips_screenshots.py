@@ -11,39 +11,23 @@ the screen is taken once the settings file says that tip has shown. Then the rep
 Relaxed battle that follows another lost one (relaxedLossesInARow 1): the bot plays the first waves,
 the window continues the battle and nobody plays on, at x3, until the castle falls.
 Needs Xvfb, xdotool, import and a built build/default (orvel and orvel-lab). Standard library only."""
-import atexit, os, shutil, subprocess, sys, tempfile, time
+import os, sys, time
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
-OUT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "docs/screenshots/tips"))
+import windowkit as wk
+
+OUT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(wk.ROOT, "docs/screenshots/tips"))
 DISPLAY = sys.argv[2] if len(sys.argv) > 2 else ":131"
-GAME = os.path.join(ROOT, "build/default/orvel")
-LAB = os.path.join(ROOT, "build/default/orvel-lab")
+GAME, LAB = wk.GAME, wk.LAB
 os.makedirs(OUT, exist_ok=True)
-SCRATCH = tempfile.mkdtemp(prefix="orvel-tips-")
-ENV = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy")
-ENV.pop("SDL_VIDEODRIVER", None)
+SCRATCH = wk.scratch("orvel-tips-")
+ENV = wk.window_env(DISPLAY)
 W, H = 448, 972
 CONTINUE = (540, 271)
-procs = []
-
-
-@atexit.register
-def stop():
-    for p in reversed(procs):
-        if p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
-    shutil.rmtree(SCRATCH, ignore_errors=True)
+crypt = wk.crypt
 
 
 def sh(*args, env=None):
-    return subprocess.run(args, check=True, capture_output=True, text=True, env=env or ENV).stdout
-
-
-def crypt(s): return ''.join(chr(ord(c) ^ 0x1F) for c in s)
+    return wk.sh(*args, env=env or ENV)
 
 
 def write(data, file, records):
@@ -76,47 +60,15 @@ def folder(name, language, difficulty, bot_args, settings):
     return xdg, data
 
 
-class Game:
+class Game(wk.Game):
     def __init__(self, xdg):
-        self.p = subprocess.Popen([GAME], env=dict(ENV, XDG_DATA_HOME=xdg),
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        procs.append(self.p)
-        self.wid = None
-        for _ in range(300):
-            time.sleep(0.1)
-            try:
-                ids = sh("xdotool", "search", "--onlyvisible", "--name", "Orvel").split()
-            except subprocess.CalledProcessError:
-                continue
-            if ids:
-                self.wid = ids[-1]
-                break
-        if not self.wid:
-            sys.exit("the game's window never showed")
-        time.sleep(2.5)
-
-    def click(self, cx, cy, wait=1.0):
-        """A click at a canvas point (1080 x 2340, y up)."""
-        x, y = cx * W / 1080.0, (2340 - cy) * H / 2340.0
-        sh("xdotool", "mousemove", "--window", self.wid, str(int(x)), str(int(y)), "click", "1")
-        time.sleep(wait)
+        super().__init__(ENV, xdg, OUT, W, H)
 
     def key(self, name, wait=0.5):
-        sh("xdotool", "key", "--window", self.wid, name)
-        time.sleep(wait)
-
-    def shot(self, name):
-        path = os.path.join(OUT, name + ".png")
-        sh("import", "-window", self.wid, path)
-        print(path, flush=True)
-
-    def quit(self):
-        self.p.terminate()
-        self.p.wait(10)
+        super().key(name, wait)
 
 
-procs.append(subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1100x1100x24", "-nolisten", "tcp"], env=ENV))
-time.sleep(1.5)
+wk.start_display(DISPLAY, "1100x1100")
 
 
 def wait_for(check, seconds):

@@ -8,22 +8,19 @@ taken once the window stands: title bar and lower buttons must both be on it.
 
 Needs Xvfb, openbox, xdotool, xwininfo and ImageMagick's import (apt-get install xvfb openbox
 xdotool x11-utils imagemagick). Standard library only. Prints the frame's rectangle."""
-import atexit, os, re, shutil, subprocess, sys, tempfile, time
+import os, re, subprocess, sys, time
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+import windowkit as wk
+
 OUT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "/tmp/orvel-window-1366x768.png")
 DISPLAY = sys.argv[2] if len(sys.argv) > 2 else ":121"
-BINARY = sys.argv[3] if len(sys.argv) > 3 else os.path.join(ROOT, "build/default/orvel")
-XDG = tempfile.mkdtemp(prefix="orvel-window-")
-DATA = os.path.join(XDG, "Orvel", "Orvel")
-os.makedirs(DATA)
-
-
-def crypt(s): return ''.join(chr(ord(c) ^ 0x1F) for c in s)
+BINARY = sys.argv[3] if len(sys.argv) > 3 else wk.GAME
+XDG = wk.scratch("orvel-window-")
+DATA = wk.data_folder(XDG)
 
 
 def write(name, records):
-    open(os.path.join(DATA, name), "w").write("\n".join(crypt(r) for r in records) + "\n")
+    wk.write_records(os.path.join(DATA, name), records)
 
 
 # A player past the story with a window placed on a 1920 x 1080 display.
@@ -32,42 +29,18 @@ write("PrefData.art", ["language 0"])
 write("Settings.art", ["difficulty 0", "difficultyChosen True", "difficultyHint False", "windowX 736",
                        "windowY 34", "windowWidth 448", "windowHeight 972", "windowFullScreen False"])
 
-ENV = dict(os.environ, DISPLAY=DISPLAY, XDG_DATA_HOME=XDG, SDL_AUDIODRIVER="dummy")
-ENV.pop("SDL_VIDEODRIVER", None)
-procs = []
-
-
-@atexit.register
-def stop():
-    for p in reversed(procs):
-        if p.poll() is None:
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
-    shutil.rmtree(XDG, ignore_errors=True)
+ENV = wk.window_env(DISPLAY, XDG)
 
 
 def sh(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True, env=ENV).stdout
+    return wk.sh(*args, env=ENV)
 
 
-procs.append(subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1366x768x24", "-nolisten", "tcp"], env=ENV))
+wk.start_display(DISPLAY, "1366x768")
+wk.keep(subprocess.Popen(["openbox"], env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 time.sleep(1.5)
-procs.append(subprocess.Popen(["openbox"], env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-time.sleep(1.5)
-procs.append(subprocess.Popen([BINARY], env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-wid = None
-for _ in range(300):
-    time.sleep(0.1)
-    try:
-        ids = sh("xdotool", "search", "--onlyvisible", "--name", "Orvel").split()
-    except subprocess.CalledProcessError:
-        continue
-    if ids:
-        wid = ids[0]
-        break
+wk.keep(subprocess.Popen([BINARY], env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+wid = wk.find_window(ENV)
 if not wid:
     sys.exit("the game's window never showed")
 time.sleep(3)

@@ -76,7 +76,10 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
         return (masks[static_cast<size_t>(a)] >> b & 1u) != 0;
     }
 
-    static Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+    // Box2D keeps the user data as an integer.
+    static Collider2D* colliderOf(b2Fixture* f) {
+        return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    }
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         // The layers the fixtures carry first: most pairs the broad phase finds (enemies among
@@ -157,7 +160,7 @@ RigidBody2D::RigidBody2D(const RigidBody2D& o)
       bullet(o.bullet) {}
 
 RigidBody2D::~RigidBody2D() {
-    if (_impl && _impl->record) onDisabled();
+    if (_impl && _impl->record) RigidBody2D::onDisabled();
 }
 
 void RigidBody2D::onEnabled() {
@@ -216,7 +219,7 @@ Collider2D::Collider2D() = default;
 Collider2D::Collider2D(const Collider2D& o) : Component(o), isTrigger(o.isTrigger), offset(o.offset) {}
 
 Collider2D::~Collider2D() {
-    if (_impl && _impl->enabled) onDisabled();
+    if (_impl && _impl->enabled) Collider2D::onDisabled();
 }
 
 void Collider2D::onEnabled() {

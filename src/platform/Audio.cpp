@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -166,7 +167,7 @@ void AudioSource::setVolume(float v) {
 void AudioSource::applyVolume() {
     if (!g_open || _channel < 0) return;
     if (Mix_GetChunk(_channel) != clip(clipName).chunk) return;  // the channel went to another sound
-    Mix_Volume(_channel, static_cast<int>(effectiveVolume() * MIX_MAX_VOLUME + 0.5f));
+    Mix_Volume(_channel, static_cast<int>(std::lround(effectiveVolume() * MIX_MAX_VOLUME)));
 }
 
 int AudioSource::mixerVolume() const {

@@ -38,6 +38,11 @@ constexpr unsigned long kKeepFrames = 120;
 
 uint64_t g_nextCacheId = 1;
 
+// The offset is taken in pointer width: a row's start never rests on an int product.
+Uint8* rowOf(const SDL_Surface* s, int y) {
+    return static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+}
+
 size_t bytesOf(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
 
 // ---- pictures kept between runs -------------------------------------------------------------
@@ -102,8 +107,7 @@ std::string keptPath(uint64_t key) {
 
 uint64_t checksumOf(const SDL_Surface* s) {
     uint64_t h = 7;
-    for (int y = 0; y < s->h; ++y)
-        h = hashBytes(static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(s->w) * 4, h);
+    for (int y = 0; y < s->h; ++y) h = hashBytes(rowOf(s, y), static_cast<size_t>(s->w) * 4, h);
     return h;
 }
 
@@ -118,8 +122,7 @@ SDL_Surface* loadKept(uint64_t key, int w, int h) {
         head.h == static_cast<uint32_t>(h))
         s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = s != nullptr;
-    for (int y = 0; ok && y < h; ++y)
-        ok = std::fread(static_cast<Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(w) * 4, 1, f) == 1;
+    for (int y = 0; ok && y < h; ++y) ok = std::fread(rowOf(s, y), static_cast<size_t>(w) * 4, 1, f) == 1;
     ok = ok && std::fgetc(f) == EOF && checksumOf(s) == head.checksum;
     std::fclose(f);
     if (!ok && s) {
@@ -151,8 +154,7 @@ void storeKept(uint64_t key, const SDL_Surface* s) {
     head.key = key;
     head.checksum = checksumOf(s);
     bool ok = std::fwrite(&head, sizeof head, 1, f) == 1;
-    for (int y = 0; ok && y < s->h; ++y)
-        ok = std::fwrite(static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<size_t>(s->w) * 4, 1, f) == 1;
+    for (int y = 0; ok && y < s->h; ++y) ok = std::fwrite(rowOf(s, y), static_cast<size_t>(s->w) * 4, 1, f) == 1;
     ok = std::fclose(f) == 0 && ok;
     if (ok) std::filesystem::rename(temp, path, ec);
     if (!ok || ec) std::filesystem::remove(temp, ec);
@@ -193,7 +195,7 @@ bool isOpaque(SDL_Surface* s) {
     SDL_LockSurface(s);
     bool all = true;
     for (int y = 0; y < s->h && all; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(rowOf(s, y));
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & 0xFF000000u) != 0xFF000000u) {
                 all = false;
@@ -209,7 +211,7 @@ bool isOpaque(SDL_Surface* s) {
 void multiply(SDL_Surface* s, SDL_Color c) {
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        auto* row = reinterpret_cast<Uint32*>(rowOf(s, y));
         for (int x = 0; x < s->w; ++x) {
             const Uint32 p = row[x];
             const Uint32 r = ((p >> 16) & 0xFF) * c.r / 255, g = ((p >> 8) & 0xFF) * c.g / 255,
@@ -223,7 +225,7 @@ void multiply(SDL_Surface* s, SDL_Color c) {
 void desaturate(SDL_Surface* s) {
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        auto* row = reinterpret_cast<Uint32*>(rowOf(s, y));
         for (int x = 0; x < s->w; ++x) {
             const Uint32 p = row[x];
             const float r = static_cast<float>((p >> 16) & 0xFF), g = static_cast<float>((p >> 8) & 0xFF),

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -119,8 +120,8 @@ Rect fitToDesktop(const WindowPlacement& saved, const Rect* displays, int displa
     if (r.w > roomW || r.h > roomH) {
         // Shrunk as a whole, so the game is not letterboxed inside a window of another shape.
         const double k = std::min(static_cast<double>(roomW) / r.w, static_cast<double>(roomH) / r.h);
-        r.w = std::min(roomW, static_cast<int>(r.w * k + 0.5));
-        r.h = std::min(roomH, static_cast<int>(r.h * k + 0.5));
+        r.w = std::min(roomW, static_cast<int>(std::lround(r.w * k)));
+        r.h = std::min(roomH, static_cast<int>(std::lround(r.h * k)));
     }
     r.w = std::clamp(r.w, std::min(kMinW, roomW), roomW);
     r.h = std::clamp(r.h, std::min(kMinH, roomH), roomH);

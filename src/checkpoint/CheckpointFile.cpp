@@ -31,7 +31,7 @@ constexpr int kMaxWallHP = 100;
 constexpr long long kMaxCount = 1'000'000'000'000LL;
 constexpr long long kMaxIntCount = 1'000'000;
 // Five hero types, four power-ups each.
-constexpr long long kMaxPowerUps = 5 * 4;
+constexpr long long kMaxPowerUps = 5LL * 4;
 constexpr double kMaxPlayedSeconds = 86400.0;
 // The mega attack's charge step (the controller's bonusHitSliderMaxValueBase).
 constexpr int kChargeStep = 100;

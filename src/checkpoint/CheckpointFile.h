@@ -17,7 +17,7 @@ constexpr const char* kFormat = "orvel-battle-checkpoint";
 constexpr int kVersion = 2;
 constexpr int kOldestVersion = 1;
 // A battle's checkpoint is a few kilobytes; a file past this is refused unread.
-constexpr size_t kMaxBytes = 64 * 1024;
+constexpr size_t kMaxBytes = size_t{64} * 1024;
 
 // Both empty when there is no data folder.
 std::string filePath();

@@ -79,7 +79,8 @@ void DragController::frameUpdate() {
     }
     if (!unitIsDragged) return;
     if (touch.phase == TouchPhase::Moved && draggedUnitScript->gameObject()->activeInHierarchy()) {
-        unitToDragTransorm->setPosition(toWorld(touch.position));
+        // Held implies unitToDragTransorm: every line that clears it clears unitIsDragged too.
+        unitToDragTransorm->setPosition(toWorld(touch.position));  // NOLINT(clang-analyzer-core.CallAndMessage)
         return;
     }
     if (touch.phase != TouchPhase::Ended) return;

@@ -128,7 +128,7 @@ checkpoint::ReadResult readCheckpointAsTheGameDoes(const std::string& dataDir) {
     GameParams::resetForNewRun();
     SaveAndLoad::resetForNewRun();
     SaveAndLoad().LoadSavedDataFromFile();
-    const checkpoint::ReadResult r = checkpoint::read();
+    checkpoint::ReadResult r = checkpoint::read();
     SaveAndLoad::resetForNewRun();
     return r;
 }

@@ -63,9 +63,8 @@ std::string parsePath(std::string s, const std::string& option, int frames, lab:
         s = fm.suffix();
     }
     static const std::regex pointRe(R"(^\s*(-?[0-9]+(?:\.[0-9]+)?),(-?[0-9]+(?:\.[0-9]+)?)@(-?[0-9]+)\s*$)");
-    const std::string bad = option + " wants [world:]" +
-                            (option == "--drag" ? "[finger=N:]X,Y@FRAME;X,Y@FRAME;..." : "X,Y@FRAME") + ", got " +
-                            given;
+    std::string bad = option + " wants [world:]" +
+                      (option == "--drag" ? "[finger=N:]X,Y@FRAME;X,Y@FRAME;..." : "X,Y@FRAME") + ", got " + given;
     size_t start = 0;
     while (start <= s.size()) {
         const size_t end = s.find(';', start);
@@ -388,7 +387,8 @@ int sceneCommand(const SceneArgs& a) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An exception that reaches here is a fault of the lab: it aborts, and the core shows where.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App cli{
         "orvel-lab: runs the game headless for developers and testers.\n"
         "Starts a scene, advances frames, feeds presses and fingers, prints the state as JSON,\n"

@@ -58,7 +58,7 @@ AnalyticsService& AnalyticsService::current() {
 
 void AnalyticsService::setCurrent(std::shared_ptr<AnalyticsService> s) { g_service = std::move(s); }
 
-LocalAnalytics::LocalAnalytics(std::string dataFolder)
+LocalAnalytics::LocalAnalytics(const std::string& dataFolder)
     : _path(files::join(dataFolder, "analytics.jsonl")), _previousPath(files::join(dataFolder, "analytics.1.jsonl")) {}
 
 LocalAnalytics::~LocalAnalytics() {

@@ -29,7 +29,7 @@ class LocalAnalytics : public AnalyticsService {
 public:
     static constexpr long kMaxLogBytes = 1 << 20;
 
-    explicit LocalAnalytics(std::string dataFolder);
+    explicit LocalAnalytics(const std::string& dataFolder);
     // Waits for checks still running: their answers may call back into this service.
     ~LocalAnalytics() override;
     void checkAndFixDependenciesAsync(std::function<void(int)> done) override;

@@ -129,7 +129,7 @@ const std::string& rootLocked() {
 
 // Looks for a font file in the usual places when the Debian path is not there.
 std::string findFont(const std::string& file) {
-    const std::string debian = "/usr/share/fonts/truetype/dejavu/" + file;
+    std::string debian = "/usr/share/fonts/truetype/dejavu/" + file;
     if (isFile(debian)) return debian;
     std::vector<std::string> candidates = {
         rootLocked() + "/fonts/" + file,  "/usr/share/fonts/TTF/" + file, "/usr/share/fonts/dejavu/" + file,

@@ -17,7 +17,7 @@ namespace records {
 constexpr const char* kFileName = "Records.json";
 constexpr const char* kFormat = "orvel-records";
 constexpr int kVersion = 1;
-constexpr size_t kMaxBytes = 16 * 1024;
+constexpr size_t kMaxBytes = size_t{16} * 1024;
 
 std::string filePath();
 std::string asidePath();

@@ -41,6 +41,7 @@ std::string nextTime() { return inLanguage("Tip for next time:", "Совет н�
 
 std::vector<std::pair<std::string, std::string>> all() {
     std::vector<std::pair<std::string, std::string>> out;
+    out.reserve(6 + 3);  // the tips, then the three other texts
     for (int t = 0; t < 6; ++t) out.emplace_back("tip(" + std::to_string(t) + ")", tip(t));
     out.emplace_back("tipsSetting", tipsSetting());
     out.emplace_back("showTipsAgain", showTipsAgain());

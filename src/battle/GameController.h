@@ -128,6 +128,8 @@ public:
     void setStartPowerUpSettings();
     void poweUpUnits(int index);
     void incrementEnergyNeedToNextPowerUp(int index);
+    // The price on a power-up button, or "Max" once the type has every level.
+    void updatePowerUpButtonText(int index);
     void updatePowerUpButtonsUI();
     void updateBonusSliderFill(int energy);
     void updateBonusHitButton();

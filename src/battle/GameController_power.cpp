@@ -22,8 +22,7 @@ void GameController::setStartPowerUpSettings() {
     energyToNextPowerUpList.clear();
     for (size_t i = 0; i < powerUpButtonsList.size(); ++i) {
         energyToNextPowerUpList.push_back(cd->energyToPowerUpBase);
-        if (i < powerUpButtonTextsList.size() && powerUpButtonTextsList[i])
-            powerUpButtonTextsList[i]->text = std::to_string(energyToNextPowerUpList[i]);
+        updatePowerUpButtonText(static_cast<int>(i));
         if (i < powerUpButtonsListImg.size() && powerUpButtonsListImg[i] && i < cd->playerUnitTypesOnScene.size())
             powerUpButtonsListImg[i]->sprite = heroPicture(playerSpriteAtlases, cd->playerUnitTypesOnScene[i]);
     }
@@ -64,8 +63,14 @@ void GameController::incrementEnergyNeedToNextPowerUp(int index) {
     int& cost = energyToNextPowerUpList[index];
     // A cost past the cap is never doubled again; its button stays dull.
     if (cost <= max) cost *= 2;
-    if (index < static_cast<int>(powerUpButtonTextsList.size()) && powerUpButtonTextsList[index])
-        powerUpButtonTextsList[index]->text = cost > max ? "Max" : std::to_string(cost);
+    updatePowerUpButtonText(index);
+}
+
+void GameController::updatePowerUpButtonText(int index) {
+    const auto i = static_cast<size_t>(index);
+    if (i >= powerUpButtonTextsList.size() || i >= energyToNextPowerUpList.size() || !powerUpButtonTextsList[i]) return;
+    const int cost = energyToNextPowerUpList[i];
+    powerUpButtonTextsList[i]->text = cost > CommonData::instance->energyToPowerUpMax ? "Max" : std::to_string(cost);
 }
 
 void GameController::updatePowerUpButtonsUI() {

@@ -170,11 +170,7 @@ void BattleCheckpoint::restore(const CheckpointData& d) {
     gc.updateEneryToNextCastleTileAddText();
     cd.playerUnitTypesOnScenePowerUpLevel = d.playerUnitTypesOnScenePowerUpLevel;
     gc.energyToNextPowerUpList.assign(d.energyToNextPowerUpList.begin(), d.energyToNextPowerUpList.end());
-    for (size_t i = 0; i < gc.powerUpButtonTextsList.size() && i < gc.energyToNextPowerUpList.size(); ++i) {
-        const int cost = gc.energyToNextPowerUpList[i];
-        if (TextLabel* label = gc.powerUpButtonTextsList[i])
-            label->text = cost > cd.energyToPowerUpMax ? "Max" : std::to_string(cost);
-    }
+    for (size_t i = 0; i < gc.energyToNextPowerUpList.size(); ++i) gc.updatePowerUpButtonText(static_cast<int>(i));
     gc.bonusHitSliderMinValueMultiplier = d.bonusHitSliderMinValueMultiplier;
     gc.bonusHitSliderMaxValue = d.bonusHitSliderMaxValue;
     if (gc.bonusFillSlider) {

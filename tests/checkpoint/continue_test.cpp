@@ -158,4 +158,27 @@ TEST(Checkpoint, WallsABossLeftStandingAndAFrozenHeroComeBackAsTheyWere) {
     EXPECT_FALSE(s->state()["playerUnits"][0]["isBlocked"].get<bool>());
 }
 
+TEST(Checkpoint, PowerUpButtonsComeBackWithTheirPricesAndMaxOnceEveryLevelIsBought) {
+    DataDir dir;
+    {
+        auto s = battle(dir, 0, 16, "classic");
+        lab::BotPlayer bot(*s);
+        ASSERT_TRUE(playToPauseAfter(*s, bot, 2));
+    }
+    checkpoint::ReadResult saved = checkpoint::read();
+    ASSERT_EQ(saved.status, checkpoint::Status::Loaded);
+    CheckpointData d = saved.data;
+    d.playerUnitTypesOnScenePowerUpLevel = {0, 1, 4, 3, 4};
+    d.energyToNextPowerUpList = {100, 200, 1600, 800, 1600};
+    d.energy = 5000;
+    ASSERT_TRUE(checkpoint::write(d));
+
+    auto s = battle(dir, 0, 1, "classic", true);
+    s->run(1);
+    const nlohmann::json state = s->state();
+    EXPECT_EQ(state["powerUpButtonTextsList"], (nlohmann::json{"100", "200", "Max", "800", "Max"}));
+    const nlohmann::json dull = state["interactable"]["powerUpButtonsList"];
+    EXPECT_EQ(dull, (nlohmann::json{true, true, false, true, false})) << "only a type with every level is dull";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/GameController.h"
 #include "platform/Physics.h"
 #include "platform/Runtime.h"
+#include "pools/ObjectPuller.h"
 
 void EnemyUnit::startSettings() {
     if (!matBlockOfLifeLineSprite) matBlockOfLifeLineSprite.emplace();
@@ -26,6 +27,20 @@ void EnemyUnit::startSettings() {
 void EnemyUnit::setEnemyLevel(int level, int /*attackWaveCount*/) { _enemyLevel = level; }
 
 void EnemyUnit::pullDestroyEffect() {}
+
+void EnemyUnit::placeDestroyEffect(Pool* pool) {
+    ObjectPulledList = pool;
+    ObjectPulled = ObjectPuller::current->GetGameObjectFromPull(ObjectPulledList);
+    if (ObjectPulled) {
+        ObjectPulled->transform.setPosition(transform().position());
+        ObjectPulled->setActive(true);
+    }
+}
+
+void EnemyUnit::bossDestroyEffect(Pool* pool) {
+    placeDestroyEffect(pool);
+    if (GameController* gc = GameController::instance; gc && gc->BossDeath) gc->BossDeath->play();
+}
 
 void EnemyUnit::addToCommonDataOnEnableaAndSetParameters() {
     invoke(&EnemyUnit::setMoveToPoint, 1.0f);

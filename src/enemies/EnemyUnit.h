@@ -62,6 +62,10 @@ public:
     void UpdateParams();
     void pushEnemyBack();
     void removeFromCommonData();
+    // The destroy effect taken from `pool` and set off where the enemy fell.
+    void placeDestroyEffect(Pool* pool);
+    // A boss's fall: its destroy effect from `pool`, and the boss-death sound.
+    void bossDestroyEffect(Pool* pool);
     void disactivateUnit();
     // Starts lasting effect 0 fire, 1 frost or 2 spike blood; a running one is left as it is.
     // A fire's ticks are dealt by `source`.

@@ -37,15 +37,7 @@ void FinalBoss::setBigBossFeatures(int waveNumber) {
         0.25f;
 }
 
-void FinalBoss::pullDestroyEffect() {
-    ObjectPulledList = ObjectPuller::current->GetFinalBossDestroyPullList();
-    ObjectPulled = ObjectPuller::current->GetGameObjectFromPull(ObjectPulledList);
-    if (ObjectPulled) {
-        ObjectPulled->transform.setPosition(transform().position());
-        ObjectPulled->setActive(true);
-    }
-    if (GameController* gc = GameController::instance; gc && gc->BossDeath) gc->BossDeath->play();
-}
+void FinalBoss::pullDestroyEffect() { bossDestroyEffect(ObjectPuller::current->GetFinalBossDestroyPullList()); }
 
 void FinalBoss::resetSuperHitTimer() { superHitTimer = superHitTime; }
 

@@ -44,15 +44,7 @@ void MiniBoss::setMiniBossFeatures(int waveNumber) {
     }
 }
 
-void MiniBoss::pullDestroyEffect() {
-    ObjectPulledList = ObjectPuller::current->GetMiniBossDestroyPullList();
-    ObjectPulled = ObjectPuller::current->GetGameObjectFromPull(ObjectPulledList);
-    if (ObjectPulled) {
-        ObjectPulled->transform.setPosition(transform().position());
-        ObjectPulled->setActive(true);
-    }
-    if (GameController* gc = GameController::instance; gc && gc->BossDeath) gc->BossDeath->play();
-}
+void MiniBoss::pullDestroyEffect() { bossDestroyEffect(ObjectPuller::current->GetMiniBossDestroyPullList()); }
 
 void MiniBoss::resetSuperHitTimer() { superHitTimer = superHitTime; }
 

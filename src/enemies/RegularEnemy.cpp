@@ -27,12 +27,7 @@ void RegularEnemy::setEnemyFeatures(int waveNumber) {
 }
 
 void RegularEnemy::pullDestroyEffect() {
-    ObjectPulledList = ObjectPuller::current->GetRegularEnemyDestroyPullList();
-    ObjectPulled = ObjectPuller::current->GetGameObjectFromPull(ObjectPulledList);
-    if (ObjectPulled) {
-        ObjectPulled->transform.setPosition(transform().position());
-        ObjectPulled->setActive(true);
-    }
+    placeDestroyEffect(ObjectPuller::current->GetRegularEnemyDestroyPullList());
     // One death in three is heard.
     if (Random::range(0, 3) == 0) {
         GameController* gc = GameController::instance;

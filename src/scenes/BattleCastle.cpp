@@ -5,6 +5,7 @@
 #include "pools/DisactivateEffects.h"
 #include "pools/ObjectPuller.h"
 #include "scenes/BattleParts.h"
+#include "scenes/Particles.h"
 
 namespace scenes {
 
@@ -12,35 +13,8 @@ namespace {
 // Stone chips and dust where a tower falls.
 GameObject* castleDestroyTemplate(Scene& scene) {
     GameObject* fx = scene.createTemplate("CastleDestroy");
-    auto* debris = fx->addComponent<ParticleEffect>();
-    debris->settings.spriteName = "debris";
-    debris->settings.burstCount = 26;
-    debris->settings.playOnEnable = true;
-    debris->settings.speedMin = 3.0f;
-    debris->settings.speedMax = 9.0f;
-    debris->settings.gravity = {0.0f, -14.0f};
-    debris->settings.sizeStart = 0.7f;
-    debris->settings.sizeEnd = 0.3f;
-    debris->settings.emitBox = {3.0f, 3.0f};
-    debris->settings.spin = 240.0f;
-    debris->settings.colorStart = {0.72f, 0.64f, 0.58f, 1.0f};
-    debris->settings.colorEnd = {0.45f, 0.40f, 0.36f, 0.0f};
-    debris->settings.sortingOrder = sorting::kEffect;
-    GameObject* dust = fx->addChild("Dust");
-    auto* smoke = dust->addComponent<ParticleEffect>();
-    smoke->settings.spriteName = "smoke";
-    smoke->settings.burstCount = 12;
-    smoke->settings.playOnEnable = true;
-    smoke->settings.lifetimeMin = 0.5f;
-    smoke->settings.lifetimeMax = 0.9f;
-    smoke->settings.speedMin = 0.5f;
-    smoke->settings.speedMax = 2.0f;
-    smoke->settings.sizeStart = 1.4f;
-    smoke->settings.sizeEnd = 3.0f;
-    smoke->settings.emitBox = {3.5f, 2.5f};
-    smoke->settings.colorStart = {0.85f, 0.82f, 0.78f, 0.8f};
-    smoke->settings.colorEnd = {0.6f, 0.58f, 0.55f, 0.0f};
-    smoke->settings.sortingOrder = sorting::kEffect + 1;
+    fx->addComponent<ParticleEffect>()->settings = particles::castleDebris();
+    fx->addChild("Dust")->addComponent<ParticleEffect>()->settings = particles::castleDust();
     fx->addComponent<DisactivateEffects>();
     return fx;
 }
@@ -60,17 +34,7 @@ GameObject* castleTileTemplate(Scene& scene) {
     GameObject* glow = tile->addChild("PowerUpEffect");
     glow->transform.setLocalPosition({0.0f, 0.5f});
     auto* plus = glow->addComponent<ParticleEffect>();
-    plus->settings.spriteName = "plus";
-    plus->settings.burstCount = 14;
-    plus->settings.speedMin = 1.5f;
-    plus->settings.speedMax = 3.5f;
-    plus->settings.spreadDegrees = 70.0f;
-    plus->settings.sizeStart = 0.7f;
-    plus->settings.sizeEnd = 0.3f;
-    plus->settings.emitBox = {3.0f, 1.0f};
-    plus->settings.colorStart = {0.45f, 1.0f, 0.45f, 1.0f};
-    plus->settings.colorEnd = {0.45f, 1.0f, 0.45f, 0.0f};
-    plus->settings.sortingOrder = sorting::kEffect;
+    plus->settings = particles::repairPluses();
     castle->PowerUpEffect = plus;
     return tile;
 }
@@ -90,23 +54,7 @@ void addFireTile(BattleBuild& b, const char* name, float left, float right, floa
     GameObject* picture = fire->addChild("Picture");
     picture->transform.setPosition({pictureX, 0.0f});
     addSprite(picture, "field", "fire_tile", sorting::kFireTile);
-    auto* flames = picture->addComponent<ParticleEffect>();
-    flames->settings.spriteName = "flame";
-    flames->settings.burstCount = 0;
-    flames->settings.ratePerSecond = 14.0f;
-    flames->settings.loop = true;
-    flames->settings.playOnEnable = true;
-    flames->settings.lifetimeMin = 0.5f;
-    flames->settings.lifetimeMax = 0.9f;
-    flames->settings.speedMin = 0.8f;
-    flames->settings.speedMax = 1.8f;
-    flames->settings.spreadDegrees = 30.0f;
-    flames->settings.sizeStart = 0.9f;
-    flames->settings.sizeEnd = 0.2f;
-    flames->settings.emitBox = {8.5f, 0.8f};
-    flames->settings.colorStart = {1.0f, 0.75f, 0.25f, 0.9f};
-    flames->settings.colorEnd = {1.0f, 0.25f, 0.05f, 0.0f};
-    flames->settings.sortingOrder = sorting::kFireTile + 1;
+    picture->addComponent<ParticleEffect>()->settings = particles::fireTileFlames();
     GameObject* count = picture->addChild("LifeCount");
     count->transform.setLocalPosition({0.0f, 0.1f});
     count->transform.setLocalScale({1.2f, 1.2f});

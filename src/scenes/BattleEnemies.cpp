@@ -16,6 +16,7 @@
 #include "pools/EnemyPull.h"
 #include "pools/ObjectPuller.h"
 #include "scenes/BattleParts.h"
+#include "scenes/Particles.h"
 #include "settings/DifficultyBadge.h"
 #include "scenes/SceneKit.h"
 
@@ -46,54 +47,9 @@ ParticleEffect* addParticles(GameObject* holder, const std::string& name, const 
 
 // Fire, frost and spike blood, in that order: the lasting effects' particles on the enemy.
 void addLastingEffects(GameObject* enemy, EnemyUnit* unit, float k) {
-    ParticleEffect::Settings fire;
-    fire.spriteName = "flame";
-    fire.loop = true;
-    fire.duration = 0.5f;
-    fire.burstCount = 2;
-    fire.ratePerSecond = 14.0f * k;
-    fire.lifetimeMin = 0.3f, fire.lifetimeMax = 0.55f;
-    fire.speedMin = 0.8f, fire.speedMax = 2.0f;
-    fire.spreadDegrees = 40.0f;
-    fire.sizeStart = 0.7f * k, fire.sizeEnd = 0.15f * k;
-    fire.emitBox = {1.2f * k, 0.8f * k};
-    fire.colorStart = {1.0f, 0.72f, 0.2f, 1.0f};
-    fire.colorEnd = {0.9f, 0.15f, 0.05f, 0.0f};
-    fire.sortingOrder = sorting::kEnemy + 3;
-
-    ParticleEffect::Settings frost;
-    frost.spriteName = "snow";
-    frost.loop = true;
-    frost.duration = 0.5f;
-    frost.burstCount = 4;
-    frost.ratePerSecond = 10.0f * k;
-    frost.lifetimeMin = 0.5f, frost.lifetimeMax = 0.9f;
-    frost.speedMin = 0.2f, frost.speedMax = 0.8f;
-    frost.sizeStart = 0.45f * k, frost.sizeEnd = 0.2f * k;
-    frost.emitBox = {1.6f * k, 1.6f * k};
-    frost.spin = 90.0f;
-    frost.colorStart = {0.75f, 0.92f, 1.0f, 1.0f};
-    frost.colorEnd = {0.45f, 0.75f, 1.0f, 0.0f};
-    frost.sortingOrder = sorting::kEnemy + 3;
-
-    ParticleEffect::Settings blood;
-    blood.spriteName = "blood";
-    blood.loop = true;
-    blood.duration = 0.5f;
-    blood.burstCount = 3;
-    blood.ratePerSecond = 8.0f * k;
-    blood.lifetimeMin = 0.35f, blood.lifetimeMax = 0.6f;
-    blood.speedMin = 1.0f, blood.speedMax = 2.2f;
-    blood.spreadDegrees = 120.0f;
-    blood.gravity = {0.0f, -9.0f};
-    blood.sizeStart = 0.35f * k, blood.sizeEnd = 0.2f * k;
-    blood.emitBox = {0.8f * k, 0.6f * k};
-    blood.colorStart = {0.85f, 0.05f, 0.08f, 1.0f};
-    blood.colorEnd = {0.5f, 0.0f, 0.0f, 0.0f};
-    blood.sortingOrder = sorting::kEnemy + 3;
-
-    unit->effectsOnEnemy = {addParticles(enemy, "FireEffect", fire), addParticles(enemy, "FrostEffect", frost),
-                            addParticles(enemy, "PeakBloodEffect", blood)};
+    unit->effectsOnEnemy = {addParticles(enemy, "FireEffect", particles::enemyFire(k)),
+                            addParticles(enemy, "FrostEffect", particles::enemyFrost(k)),
+                            addParticles(enemy, "PeakBloodEffect", particles::enemyBlood(k))};
 }
 
 // The parts every enemy template shares: body sprite, dynamic body and collider on the enemy
@@ -128,72 +84,20 @@ void dressEnemy(GameObject* o, EnemyUnit* unit, const std::string& sprite, const
     addLastingEffects(o, unit, look.effectScale);
 }
 
-// A burst of particles that puts itself back into its pool after one second.
-struct Burst {
-    std::string sprite;
-    int count;
-    float speedMin, speedMax;
-    float sizeStart, sizeEnd;
-    Color from, to;
-    float lifetimeMax;
-    Vec2 gravity{};
-    float spin = 0.0f;
-};
-
-GameObject* destroyEffect(Scene& scene, const std::string& name, std::initializer_list<Burst> bursts) {
+// Bursts of particles that put themselves back into their pool after one second.
+GameObject* destroyEffect(Scene& scene, const std::string& name, const std::vector<particles::Settings>& bursts) {
     GameObject* o = scene.createTemplate(name);
-    int i = 0;
-    for (const Burst& b : bursts) {
-        ParticleEffect::Settings s;
-        s.spriteName = b.sprite;
-        s.playOnEnable = true;
-        s.burstCount = b.count;
-        s.duration = 0.1f;
-        s.speedMin = b.speedMin, s.speedMax = b.speedMax;
-        s.sizeStart = b.sizeStart, s.sizeEnd = b.sizeEnd;
-        s.colorStart = b.from, s.colorEnd = b.to;
-        // Gone before the effect object is switched off after 1 s.
-        s.lifetimeMin = b.lifetimeMax * 0.6f, s.lifetimeMax = b.lifetimeMax;
-        s.gravity = b.gravity;
-        s.spin = b.spin;
-        s.sortingOrder = sorting::kEffect + i;
-        addParticles(o, "Burst" + std::to_string(i++), s);
-    }
+    for (size_t i = 0; i < bursts.size(); ++i) addParticles(o, "Burst" + std::to_string(i), bursts[i]);
     o->addComponent<DisactivateEffects>();
     return o;
 }
 
 void buildDestroyEffects(BattleBuild& b) {
     ObjectPuller* p = b.puller;
-    const Color dust{0.86f, 0.8f, 0.7f, 0.9f}, dustEnd{0.55f, 0.5f, 0.45f, 0.0f};
-    p->regularEnemyDestroy = destroyEffect(
-        b.scene, "RegularEnemyDestroy",
-        {{"smoke", 10, 0.6f, 2.2f, 1.0f, 1.8f, dust, dustEnd, 0.8f},
-         {"spark", 12, 3.0f, 6.0f, 0.45f, 0.05f, {1.0f, 0.9f, 0.55f, 1.0f}, {1.0f, 0.45f, 0.1f, 0.0f}, 0.45f}});
-    p->MiniBossDestroy = destroyEffect(
-        b.scene, "MiniBossDestroy",
-        {{"smoke", 18, 1.0f, 3.5f, 1.6f, 3.0f, dust, dustEnd, 0.9f},
-         {"star", 14, 4.0f, 8.0f, 0.8f, 0.1f, {1.0f, 0.85f, 0.3f, 1.0f}, {1.0f, 0.4f, 0.1f, 0.0f}, 0.7f, {}, 240.0f},
-         {"ring", 1, 0.0f, 0.0f, 1.0f, 6.0f, {1.0f, 0.9f, 0.6f, 0.9f}, {1.0f, 0.6f, 0.2f, 0.0f}, 0.5f}});
-    p->FinalBossDestroy = destroyEffect(
-        b.scene, "FinalBossDestroy",
-        {{"smoke", 28, 1.5f, 5.0f, 2.2f, 4.2f, {0.62f, 0.5f, 0.7f, 0.9f}, {0.3f, 0.2f, 0.35f, 0.0f}, 0.95f},
-         {"star", 24, 5.0f, 11.0f, 1.0f, 0.1f, {1.0f, 0.95f, 0.5f, 1.0f}, {0.9f, 0.3f, 1.0f, 0.0f}, 0.8f, {}, 300.0f},
-         {"ring", 2, 0.0f, 0.3f, 1.5f, 10.0f, {0.95f, 0.8f, 1.0f, 0.9f}, {0.7f, 0.3f, 1.0f, 0.0f}, 0.6f},
-         {"bolt", 10, 6.0f, 10.0f, 0.9f, 0.3f, {0.9f, 0.75f, 1.0f, 1.0f}, {0.6f, 0.3f, 1.0f, 0.0f}, 0.5f}});
-    p->WallDestroy = destroyEffect(b.scene, "WallDestroy",
-                                   {{"debris",
-                                     16,
-                                     2.0f,
-                                     6.0f,
-                                     0.7f,
-                                     0.3f,
-                                     {0.72f, 0.62f, 0.52f, 1.0f},
-                                     {0.5f, 0.42f, 0.36f, 0.0f},
-                                     0.8f,
-                                     {0.0f, -14.0f},
-                                     200.0f},
-                                    {"smoke", 10, 0.5f, 2.0f, 1.2f, 2.4f, dust, dustEnd, 0.8f}});
+    p->regularEnemyDestroy = destroyEffect(b.scene, "RegularEnemyDestroy", particles::regularEnemyDestroy());
+    p->MiniBossDestroy = destroyEffect(b.scene, "MiniBossDestroy", particles::miniBossDestroy());
+    p->FinalBossDestroy = destroyEffect(b.scene, "FinalBossDestroy", particles::finalBossDestroy());
+    p->WallDestroy = destroyEffect(b.scene, "WallDestroy", particles::wallDestroy());
 }
 
 void buildRegularEnemy(BattleBuild& b) {
@@ -272,19 +176,7 @@ void buildBossShotAndWall(BattleBuild& b) {
     spin->motion = Animator::Motion::Spin;
     spin->alwaysOn = true;
     spin->frequency = 1.5f;
-    ParticleEffect::Settings smoke;
-    smoke.spriteName = "smoke";
-    smoke.ratePerSecond = 18.0f;
-    smoke.loop = true;
-    smoke.playOnEnable = true;
-    smoke.burstCount = 0;
-    smoke.lifetimeMin = 0.25f, smoke.lifetimeMax = 0.45f;
-    smoke.speedMin = 0.1f, smoke.speedMax = 0.5f;
-    smoke.sizeStart = 0.55f, smoke.sizeEnd = 0.15f;
-    smoke.colorStart = {0.75f, 0.4f, 0.95f, 0.7f};
-    smoke.colorEnd = {0.3f, 0.1f, 0.4f, 0.0f};
-    smoke.sortingOrder = sorting::kShot - 1;
-    addParticles(shot, "Smoke", smoke);
+    addParticles(shot, "Smoke", particles::bossShotSmoke());
     shot->addComponent<EnemyShot>();
     b.enemyPull->enemyShot = shot;
 

@@ -11,6 +11,7 @@
 #include "platform/Physics.h"
 #include "pools/ObjectPuller.h"
 #include "scenes/BattleParts.h"
+#include "scenes/Particles.h"
 
 namespace scenes {
 namespace {
@@ -33,82 +34,6 @@ ParticleEffect* addEffect(GameObject* parent, const std::string& name, Vec2 offs
     GameObject* o = parent->addChild(name);
     o->transform.setLocalPosition(offset);
     return o->addComponent<ParticleEffect>();
-}
-
-// Stars bursting out when a hero enters the battle.
-void spawnEffect(ParticleEffect* e) {
-    auto& s = e->settings;
-    s.spriteName = "star";
-    s.burstCount = 26;
-    s.lifetimeMin = 0.35f;
-    s.lifetimeMax = 0.75f;
-    s.speedMin = 2.5f;
-    s.speedMax = 6.5f;
-    s.sizeStart = 0.7f;
-    s.sizeEnd = 0.15f;
-    s.emitBox = {1.2f, 1.2f};
-    s.colorStart = {1.0f, 1.0f, 0.85f, 1.0f};
-    s.colorEnd = withAlpha(kGold, 0.0f);
-    s.spin = 180.0f;
-    s.sortingOrder = sorting::kEffect;
-}
-
-// Plus signs rising from the hero's feet when its type is powered up.
-void powerUpEffect(ParticleEffect* e) {
-    auto& s = e->settings;
-    s.spriteName = "plus";
-    s.burstCount = 18;
-    s.lifetimeMin = 0.6f;
-    s.lifetimeMax = 1.1f;
-    s.speedMin = 1.5f;
-    s.speedMax = 3.5f;
-    s.spreadDegrees = 40.0f;
-    s.sizeStart = 0.6f;
-    s.sizeEnd = 0.3f;
-    s.emitBox = {2.6f, 0.6f};
-    s.gravity = {0.0f, 1.5f};
-    s.colorStart = kGreen;
-    s.colorEnd = withAlpha(kGold, 0.0f);
-    s.sortingOrder = sorting::kEffect;
-}
-
-// Rings and bolts flung out at the super hit, in the hero's colour.
-void megaHitEffect(ParticleEffect* e, Color color) {
-    auto& s = e->settings;
-    s.spriteName = "bolt";
-    s.burstCount = 34;
-    s.lifetimeMin = 0.3f;
-    s.lifetimeMax = 0.7f;
-    s.speedMin = 4.0f;
-    s.speedMax = 10.0f;
-    s.sizeStart = 0.9f;
-    s.sizeEnd = 0.2f;
-    s.colorStart = {1.0f, 1.0f, 1.0f, 1.0f};
-    s.colorEnd = withAlpha(color, 0.0f);
-    s.spin = 240.0f;
-    s.sortingOrder = sorting::kEffect;
-}
-
-// Snow drifting round a frozen hero for as long as the freeze lasts.
-void frozenEffect(ParticleEffect* e) {
-    auto& s = e->settings;
-    s.spriteName = "snow";
-    s.burstCount = 12;
-    s.ratePerSecond = 16.0f;
-    s.loop = true;
-    s.duration = 1.0f;
-    s.lifetimeMin = 0.6f;
-    s.lifetimeMax = 1.2f;
-    s.speedMin = 0.2f;
-    s.speedMax = 1.0f;
-    s.sizeStart = 0.5f;
-    s.sizeEnd = 0.2f;
-    s.emitBox = {2.8f, 2.8f};
-    s.gravity = {0.0f, -0.8f};
-    s.colorStart = {0.9f, 0.97f, 1.0f, 0.95f};
-    s.colorEnd = withAlpha(kFrost, 0.0f);
-    s.spin = 60.0f;
-    s.sortingOrder = sorting::kEffect;
 }
 
 // What tells the hero types apart in the settings: the colour of their super hit's flash.
@@ -141,16 +66,16 @@ GameObject* heroTemplate(Scene& scene, const HeroLook& look) {
     unit->_rangeSprite = badgeSprite;
     unit->_animator = animator;
     ParticleEffect* spawn = addEffect(hero, "MergeAndSpawnEffect", {0.0f, 0.2f});
-    spawnEffect(spawn);
+    spawn->settings = particles::heroSpawn();
     unit->MergeAndSpawnEffect = spawn;
     ParticleEffect* power = addEffect(hero, "PowerUpEffect", {0.0f, -1.2f});
-    powerUpEffect(power);
+    power->settings = particles::heroPowerUp();
     unit->PowerUpEffect = power;
     ParticleEffect* mega = addEffect(hero, "MegaHitEffect", {0.0f, 0.3f});
-    megaHitEffect(mega, look.mega);
+    mega->settings = particles::heroMegaHit(look.mega);
     unit->MegaHitEffect = mega;
     ParticleEffect* frozen = addEffect(hero, "frozenEffect", {0.0f, 0.0f});
-    frozenEffect(frozen);
+    frozen->settings = particles::heroFrozen();
     unit->frozenEffect = frozen;
     return hero;
 }
@@ -209,25 +134,7 @@ GameObject* shotTemplate(Scene& scene, int slot) {
 
 // Flames, snowflakes or blood drops rising from a field for as long as it lies.
 void fieldEffect(GameObject* field, const std::string& particle, Color color, float rate, Vec2 box) {
-    ParticleEffect* e = addEffect(field, "Effect", {0.0f, 0.0f});
-    auto& s = e->settings;
-    s.spriteName = particle;
-    s.playOnEnable = true;
-    s.loop = true;
-    s.duration = 1.0f;
-    s.burstCount = 10;
-    s.ratePerSecond = rate;
-    s.lifetimeMin = 0.5f;
-    s.lifetimeMax = 1.0f;
-    s.speedMin = 0.5f;
-    s.speedMax = 2.0f;
-    s.spreadDegrees = 50.0f;
-    s.sizeStart = 0.8f;
-    s.sizeEnd = 0.2f;
-    s.emitBox = box;
-    s.colorStart = color;
-    s.colorEnd = withAlpha(color, 0.0f);
-    s.sortingOrder = sorting::kField + 1;
+    addEffect(field, "Effect", {0.0f, 0.0f})->settings = particles::fieldRising(particle, color, rate, box);
 }
 
 template <class Field>
@@ -253,24 +160,7 @@ GameObject* ballTemplate(Scene& scene, const std::string& name, const std::strin
     addMovingBody(ball, kBallMass);
     ball->addComponent<CircleCollider2D>()->radius = 0.7f;
     addTrail(ball, color, 0.9f, 0.3f);
-    ParticleEffect* sparks = addEffect(ball, "Sparks", {0.0f, 0.0f});
-    auto& s = sparks->settings;
-    s.spriteName = particle;
-    s.playOnEnable = true;
-    s.loop = true;
-    s.duration = 1.0f;
-    s.burstCount = 4;
-    s.ratePerSecond = 30.0f;
-    s.lifetimeMin = 0.2f;
-    s.lifetimeMax = 0.45f;
-    s.speedMin = 0.3f;
-    s.speedMax = 1.5f;
-    s.sizeStart = 0.55f;
-    s.sizeEnd = 0.1f;
-    s.emitBox = {0.8f, 0.8f};
-    s.colorStart = color;
-    s.colorEnd = withAlpha(color, 0.0f);
-    s.sortingOrder = sorting::kShot - 1;
+    addEffect(ball, "Sparks", {0.0f, 0.0f})->settings = particles::ballSparks(particle, color);
     ball->addComponent<BallHits>();
     return ball;
 }

@@ -12,6 +12,7 @@
 #include "scenes/BattleParts.h"
 #include "flow/MapLayout.h"
 #include "scenes/MapParts.h"
+#include "scenes/Particles.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsPanelParts.h"
 #include "scenes/Scenes.h"
@@ -127,26 +128,7 @@ void buildStory(Scene& scene, MapController* mc) {
 
     GameObject* particles = scene.createObject("StoryParticles");
     particles->transform.setPosition(map::kStoryPictureCentre);
-    auto* fx = particles->addComponent<ParticleEffect>();
-    auto& s = fx->settings;
-    s.spriteName = "star";
-    s.burstCount = 0;
-    s.ratePerSecond = 5.0f;
-    s.loop = true;
-    s.playOnEnable = true;
-    s.duration = 1e9f;
-    s.lifetimeMin = 3.0f;
-    s.lifetimeMax = 5.0f;
-    s.speedMin = 0.4f;
-    s.speedMax = 1.2f;
-    s.spreadDegrees = 60.0f;
-    s.sizeStart = 0.45f;
-    s.sizeEnd = 0.1f;
-    s.emitBox = {22.0f, 28.0f};
-    s.colorStart = {1.0f, 0.9f, 0.55f, 0.85f};
-    s.colorEnd = {1.0f, 0.8f, 0.4f, 0.0f};
-    s.spin = 40.0f;
-    s.sortingOrder = 8;
+    particles->addComponent<ParticleEffect>()->settings = particles::storyStars();
     mc->StoryParticles = particles;
     particles->setActive(false);
 

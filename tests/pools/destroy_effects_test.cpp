@@ -9,6 +9,7 @@
 #include "lab/Lab.h"
 #include "platform/Object.h"
 #include "pools/ObjectPuller.h"
+#include "support/BattleField.h"
 
 namespace {
 
@@ -31,11 +32,9 @@ int framesOn(lab::Session& s, GameObject* effect) {
 }
 
 TEST_P(DestroyEffect, TakenSoonAfterTheStartOrReusedSoonAfterItStaysOnForAWholeSecond) {
-    lab::Options o;
-    o.sub = 0;
-    o.seed = 5;
-    lab::Session s(o);
-    s.run(30);  // half a second into the battle
+    const auto session = support::startBattle(0, 5);
+    lab::Session& s = *session;
+    s.run(29);  // half a second into the battle
     ObjectPuller& puller = *ObjectPuller::current;
     Pool* pool = (puller.*GetParam().pool)();
     GameObject* effect = puller.GetGameObjectFromPull(pool);

@@ -18,6 +18,7 @@
 #include "report/BattleRecord.h"
 #include "report/BattleReport.h"
 #include "report/ReportTexts.h"
+#include "support/BattleField.h"
 
 namespace {
 
@@ -138,11 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Battles, RecordOfABattle,
 class ReportPanel : public ::testing::Test {
 protected:
     void SetUp() override {
-        lab::Options o;
-        o.sub = 0;
-        o.seed = 3;
-        session = std::make_unique<lab::Session>(o);
-        session->run(1);
+        session = support::startBattle(0, 3);
         // Nobody defends: the first fire tile falls within the first wave.
         for (int i = 0; i < 60 * 60 && GameController::instance->gameIsOn; ++i) session->step();
         ASSERT_FALSE(GameController::instance->gameIsOn);

@@ -2,18 +2,10 @@
 
 #include <cstdio>
 
-#include "battle/GameParams.h"
+#include "flow/Language.h"
 
 namespace replayText {
-namespace {
-std::string inLanguage(const std::string& english, const std::string& russian, const std::string& spanish) {
-    switch (GameParams::language) {
-    case 0: return english;
-    case 1: return russian;
-    default: return spanish;
-    }
-}
-}  // namespace
+using flow::inLanguage;
 
 std::string watchReplay() { return inLanguage("Watch replay", "Смотреть запись", "Ver repetición"); }
 std::string replayTitle() { return inLanguage("Replay", "Запись", "Repetición"); }

@@ -109,6 +109,7 @@ Module.orvelShell = (function () {
     button.textContent = buttonText || '';
     button.onclick = onPress ? function (e) { e.preventDefault(); onPress(); } : null;
     box.className = name;
+    if (name !== 'update') box.style.top = '';  // the offer's own place
     box.style.display = 'flex';
     page.notice = name;
     return true;
@@ -223,19 +224,36 @@ Module.orvelTabs = (function () {
 })();
 
 // ---- New builds ----------------------------------------------------------------------------
-// Each start asks the server for a new build (the worker's script never from the HTTP cache).
-// A new worker caches every file of its build, each checked against the build's list, and then
-// waits; the offer to restart shows while the game stands where a restart loses nothing (the
-// map, a pause between waves whose checkpoint is written), and the restart hands the page over.
+// Each start asks the worker that serves the page to look for a new build (its script never
+// from the HTTP cache). A new worker caches every file of its build, each checked against the
+// build's list, says so and waits; the offer to restart shows while the game stands where a
+// restart loses nothing (the map, a pause between waves whose checkpoint is written), and the
+// restart hands the page over. All of it by messages to and from the workers: while the game's
+// WebGL canvas redraws, chromium leaves the page's own registration calls and events unanswered.
 Module.orvelUpdates = (function () {
   var page = Module.orvelPage;
-  var waiting = null, timer = null;
+  var waiting = null, timer = null, restarting = false;
+  var sw = 'serviceWorker' in navigator ? navigator.serviceWorker : null;
+
+  // Where the offer stands, as a fraction of the game's height from its top: over the map's
+  // title, or in the battle's pause between the upper alert and the castle; never over a control.
+  var PLACE = { 1: 0.03, 2: 0.255 };
+  function place(where) {
+    var box = Module.canvas.getBoundingClientRect();
+    var scale = Math.min(box.width / 1080, box.height / 2340);
+    var top = box.top + (box.height - 2340 * scale) / 2 + PLACE[where] * 2340 * scale;
+    document.getElementById('notice').style.top = Math.round(top) + 'px';
+  }
 
   function offerWhenSafe() {
     if (page.update !== 'ready' && page.update !== 'offered') return;
-    var safe = runtimeInitialized && page.firstFrameMs !== null && page.tab === 'playing' && _orvel_safe_moment() === 1;
+    var where = runtimeInitialized && page.firstFrameMs !== null && page.tab === 'playing' ? _orvel_safe_moment() : 0;
+    var safe = where in PLACE;
     if (safe && page.update === 'ready') {
       if (Module.orvelShell.show('update', Module.orvelShell.text('update'), restart)) page.update = 'offered';
+    }
+    if (safe && page.update === 'offered') {
+      place(where);
     } else if (!safe && page.update === 'offered') {
       Module.orvelShell.hide('update');
       page.update = 'ready';
@@ -250,51 +268,43 @@ Module.orvelUpdates = (function () {
     var waited = 0;
     (function wait() {
       if (!page.idle() && waited < 3000) { waited += 50; return setTimeout(wait, 50); }
-      navigator.serviceWorker.addEventListener('controllerchange', function () { location.reload(); });
+      restarting = true;
       waiting.postMessage({ type: 'activate' });
     })();
   }
 
+  // `worker`: the new build's, or the old one that knows of it.
   function ready(worker) {
-    if (!navigator.serviceWorker.controller) return;  // the first build: nothing to replace
+    if (!sw.controller) return;  // the first build: nothing to replace
     waiting = worker;
     if (!page.update) page.update = 'ready';
     if (!timer) timer = setInterval(offerWhenSafe, 500);
     offerWhenSafe();
   }
 
-  function watch(reg) {
-    if (reg.waiting) ready(reg.waiting);
-    reg.addEventListener('updatefound', function () {
-      var w = reg.installing;
-      if (!w) return;
-      w.addEventListener('statechange', function () { if (w.state === 'installed' && reg.waiting === w) ready(w); });
-    });
+  function reload() {
+    if (!restarting) return;
+    restarting = false;
+    location.reload();
   }
 
-  // A page the worker already serves asks its registration for a new build once the game runs:
-  // asked while the page still loads (register() again, or update()), chromium's answer never
-  // comes.
-  var registration = null;
-  function askForBuild() {
-    if (registration) registration.update().catch(function () {});
-  }
   // Without a worker (an old browser, a page served without one) the game still plays online.
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.getRegistration().then(function (reg) {
-      if (reg) {
-        registration = reg;
-        return watch(reg);
-      }
-      return navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(function (r) {
-        registration = r;
-        watch(r);
-      });
+  if (sw) {
+    sw.addEventListener('message', function (e) {
+      var type = e.data && e.data.type;
+      // The worker that serves this page speaks of a build other than its own only when asked.
+      if (type === 'build-ready' && e.source && (e.source !== sw.controller || e.data.waiting)) ready(e.source);
+      else if (type === 'build-active') reload();
+    });
+    sw.addEventListener('controllerchange', reload);
+    if (sw.startMessages) sw.startMessages();
+    sw.getRegistration().then(function (reg) {
+      if (!reg) return sw.register('sw.js', { updateViaCache: 'none' });
     }).catch(function () {});
   }
   return {
     check: offerWhenSafe,
-    gameStarted: function () { setTimeout(askForBuild, 1500); },
+    gameStarted: function () { if (sw && sw.controller) sw.controller.postMessage({ type: 'check' }); },
   };
 })();
 

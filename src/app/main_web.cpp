@@ -89,11 +89,11 @@ int main() {
     });
     page::setSafeMoment([&observer] {
         Scene* scene = observer.scene();
-        if (!scene) return false;
-        if (MapController::instance && MapController::instance->scene() == scene) return true;
+        if (!scene) return page::SafeMoment::None;
+        if (MapController::instance && MapController::instance->scene() == scene) return page::SafeMoment::Map;
         GameObject* holder = scene->findObject("BattleCheckpoint");
         const BattleCheckpoint* checkpoint = holder ? holder->getComponent<BattleCheckpoint>() : nullptr;
-        return checkpoint && checkpoint->pauseKept();
+        return checkpoint && checkpoint->pauseKept() ? page::SafeMoment::BattlePause : page::SafeMoment::None;
     });
     page::setLanguage([] { return std::clamp(GameParams::language, 0, SaveAndLoad::kLastLanguage); });
     return app.run();

@@ -9,7 +9,7 @@ namespace {
 std::function<std::string()> g_report;
 std::function<std::string(const std::string&)> g_locator;
 std::function<void(page::StorageProblem)> g_storageProblem;
-std::function<bool()> g_safeMoment;
+std::function<page::SafeMoment()> g_safeMoment;
 std::function<int()> g_language;
 std::string g_lastReport;  // the text the page reads; kept until the next call
 bool g_firstFrame = true;
@@ -61,7 +61,7 @@ EMSCRIPTEN_KEEPALIVE void orvel_storage_problem(int kind) {
         g_storageProblem(kind == 0 ? page::StorageProblem::NoStorage : page::StorageProblem::SaveFailed);
 }
 
-EMSCRIPTEN_KEEPALIVE int orvel_safe_moment() { return g_safeMoment && g_safeMoment() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int orvel_safe_moment() { return g_safeMoment ? static_cast<int>(g_safeMoment()) : 0; }
 
 EMSCRIPTEN_KEEPALIVE int orvel_language() { return g_language ? g_language() : 0; }
 }
@@ -104,7 +104,7 @@ bool hasWebGL() {
 void setStateReport(std::function<std::string()> report) { g_report = std::move(report); }
 void setLocator(std::function<std::string(const std::string&)> locator) { g_locator = std::move(locator); }
 void setStorageProblemHandler(std::function<void(StorageProblem)> handler) { g_storageProblem = std::move(handler); }
-void setSafeMoment(std::function<bool()> safe) { g_safeMoment = std::move(safe); }
+void setSafeMoment(std::function<SafeMoment()> safe) { g_safeMoment = std::move(safe); }
 void setLanguage(std::function<int()> language) { g_language = std::move(language); }
 
 }  // namespace page

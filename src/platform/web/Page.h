@@ -30,8 +30,10 @@ void setLocator(std::function<std::string(const std::string&)> locator);
 enum class StorageProblem { NoStorage, SaveFailed };
 // The storage's troubles, each told once by the page: the game tells the player.
 void setStorageProblemHandler(std::function<void(StorageProblem)> handler);
-// True while a restart loses nothing (the shell offers a new version only then).
-void setSafeMoment(std::function<bool()> safe);
+// Where the game stands while a restart loses nothing (the shell offers a new version only
+// then, where it hides no control of that screen).
+enum class SafeMoment { None, Map, BattlePause };
+void setSafeMoment(std::function<SafeMoment()> safe);
 // The player's language (0 English, 1 Russian, 2 Spanish), for the shell's own words.
 void setLanguage(std::function<int()> language);
 }  // namespace page

@@ -127,16 +127,22 @@ TEST(Checkpoint, TwoContinuationsOfOneCheckpointWithTheSameInputAreTheSameBattle
     for (size_t f = 0; f < first.size(); ++f) ASSERT_EQ(first[f], second[f]) << "the battles part at frame " << f + 1;
 }
 
-TEST(Checkpoint, WallsABossLeftStandingAndAFrozenHeroComeBackAsTheyWere) {
-    DataDir dir;
+// The checkpoint of the first village's pause after `wave`, as the bot's battle left it on the folder.
+void savedPause(const DataDir& dir, int wave, CheckpointData& out) {
     {
         auto s = battle(dir, 0, 16, "classic");
         lab::BotPlayer bot(*s);
-        ASSERT_TRUE(playToPauseAfter(*s, bot, 4));
+        ASSERT_TRUE(playToPauseAfter(*s, bot, wave));
     }
     checkpoint::ReadResult saved = checkpoint::read();
     ASSERT_EQ(saved.status, checkpoint::Status::Loaded);
-    CheckpointData d = saved.data;
+    out = saved.data;
+}
+
+TEST(Checkpoint, WallsABossLeftStandingAndAFrozenHeroComeBackAsTheyWere) {
+    DataDir dir;
+    CheckpointData d;
+    ASSERT_NO_FATAL_FAILURE(savedPause(dir, 4, d));
     d.walls = {{{0, 15}, 8}, {{-8, -18}, 2}, {{8, 15}, 5}};
     ASSERT_FALSE(d.heroes.empty());
     d.heroes[0].frozenTime = 2.5f;
@@ -160,14 +166,8 @@ TEST(Checkpoint, WallsABossLeftStandingAndAFrozenHeroComeBackAsTheyWere) {
 
 TEST(Checkpoint, PowerUpButtonsComeBackWithTheirPricesAndMaxOnceEveryLevelIsBought) {
     DataDir dir;
-    {
-        auto s = battle(dir, 0, 16, "classic");
-        lab::BotPlayer bot(*s);
-        ASSERT_TRUE(playToPauseAfter(*s, bot, 2));
-    }
-    checkpoint::ReadResult saved = checkpoint::read();
-    ASSERT_EQ(saved.status, checkpoint::Status::Loaded);
-    CheckpointData d = saved.data;
+    CheckpointData d;
+    ASSERT_NO_FATAL_FAILURE(savedPause(dir, 2, d));
     d.playerUnitTypesOnScenePowerUpLevel = {0, 1, 4, 3, 4};
     d.energyToNextPowerUpList = {100, 200, 1600, 800, 1600};
     d.energy = 5000;

@@ -23,6 +23,7 @@
 #include "scenes/Scenes.h"
 #include "settings/Settings.h"
 #include "support/MapSession.h"
+#include "support/HeadlessApp.h"
 
 namespace fs = std::filesystem;
 
@@ -38,15 +39,8 @@ protected:
         GameParams::resetForNewRun();
         Settings::resetForNewRun();
         Loader::onLoaderCallback = nullptr;
-        AppOptions o;
-        o.headless = false;
-        o.clock = [t = 0.0]() mutable { return t += 1.0 / 60.0; };  // a game frame per drawn frame
-        o.audio = false;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
+        AppOptions o = support::phoneWindowOptions();
         o.dataDir = dir.path.string();
-        o.windowWidth = 540;
-        o.windowHeight = 1170;
         app = std::make_unique<App>(o);
         ASSERT_NE(app->renderer(), nullptr) << app->windowError();
         window = SDL_GetWindowFromID(app->renderer()->windowId());

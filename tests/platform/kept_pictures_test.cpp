@@ -25,11 +25,7 @@ namespace {
 class KeptPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedRoot = Assets::root();
-        fs::create_directories(root / "sprites" / "flat");
         paint("#ff0000", "#0000ff");
-        kept = root / "PictureCache";
-        Assets::setRoot(root.string());
         app = support::headlessApp();
         support::openScene(*app, "kept", [](Scene& s) {
             s.createObject("camera")->addComponent<Camera>()->orthographicSize = 3.0f;
@@ -39,13 +35,11 @@ protected:
     void TearDown() override {
         RasterCache::keepPicturesIn("");
         app.reset();
-        Assets::setRoot(savedRoot);
     }
     void paint(const char* left, const char* right) {
-        std::ofstream(root / "sprites" / "flat" / "halves.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)"
-            << R"(<rect x="0" y="0" width="200" height="400" fill=")" << left << R"("/>)"
-            << R"(<rect x="200" y="0" width="200" height="400" fill=")" << right << R"("/></svg>)";
+        assets.flat("halves", std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)") +
+                                  R"(<rect x="0" y="0" width="200" height="400" fill=")" + left + R"("/>)" +
+                                  R"(<rect x="200" y="0" width="200" height="400" fill=")" + right + R"("/></svg>)");
     }
     // A start: a renderer of its own (so nothing of the last one's pictures is reused) draws
     // the picture; what is on its screen.
@@ -68,10 +62,8 @@ protected:
         return out;
     }
 
-    std::string savedRoot;
-    support::ScratchDir scratch;
-    fs::path root = scratch.path;
-    fs::path kept;
+    support::OwnAssets assets;
+    fs::path kept = assets.root() / "PictureCache";
     std::unique_ptr<App> app;
 };
 

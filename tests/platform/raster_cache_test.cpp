@@ -25,14 +25,11 @@ namespace {
 class RasterCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedRoot = Assets::root();
-        fs::create_directories(root / "sprites" / "flat");
         for (int i = 0; i < kSprites; ++i)
-            std::ofstream(root / "sprites" / "flat" / ("s" + std::to_string(i) + ".svg"))
-                << R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)"
-                << R"(<rect x="0" y="0" width="400" height="400" fill="#)" << (i % 2 ? "ff0000" : "00ff00")
-                << R"("/></svg>)";
-        Assets::setRoot(root.string());
+            assets.flat("s" + std::to_string(i),
+                        std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" )") +
+                            R"(height="400"><rect x="0" y="0" width="400" height="400" )" + "fill=\"#" +
+                            (i % 2 ? "ff0000" : "00ff00") + "\"/></svg>");
         app = support::headlessApp();
         support::openScene(*app, "rasters", [this](Scene& s) {
             s.createObject("camera")->addComponent<Camera>()->orthographicSize = 3.0f;  // sprites of ~800 px
@@ -49,7 +46,6 @@ protected:
     void TearDown() override {
         renderer.reset();
         app.reset();
-        Assets::setRoot(savedRoot);
     }
     // Only sprite `i` shows, at `scale`.
     void show(int i, float scale = 1.0f) {
@@ -63,9 +59,7 @@ protected:
     }
 
     static constexpr int kSprites = 8;
-    std::string savedRoot;
-    support::ScratchDir scratch;
-    fs::path root = scratch.path;
+    support::OwnAssets assets;
     std::unique_ptr<App> app;
     std::unique_ptr<Renderer> renderer;
     std::vector<SpriteRenderer*> shown;

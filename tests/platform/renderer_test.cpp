@@ -29,28 +29,20 @@ namespace {
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedRoot = Assets::root();
-        fs::create_directories(root / "sprites" / "flat");
         square("red", "#ff0000", R"(width="200" height="200")");
         square("green", "#00ff00", R"(width="200px" height="200px")");
         square("wide", "#ffffff", R"(viewBox="0 0 400 100")");
-        Assets::setRoot(root.string());
         app = support::headlessApp();
     }
-    void TearDown() override {
-        app.reset();
-        Assets::setRoot(savedRoot);
-    }
+    void TearDown() override { app.reset(); }
     void square(const std::string& name, const std::string& fill, const std::string& size) {
-        std::ofstream(root / "sprites" / "flat" / (name + ".svg"))
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" )" << size
-            << R"(><rect x="0" y="0" width="400" height="400" fill=")" << fill << R"("/></svg>)";
+        assets.flat(name, R"(<svg xmlns="http://www.w3.org/2000/svg" )" + size +
+                              R"(><rect x="0" y="0" width="400" height="400" fill=")" + fill + R"("/></svg>)");
     }
     void load(std::function<void(Scene&)> build) { support::openScene(*app, "render", std::move(build)); }
 
-    std::string savedRoot;
-    support::ScratchDir scratch;
-    fs::path root = scratch.path;
+    support::OwnAssets assets;
+    fs::path root = assets.root();
     std::unique_ptr<App> app;
 };
 

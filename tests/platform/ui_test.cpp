@@ -221,15 +221,7 @@ TEST_F(UiTest, TheCameraMapsTheScreenOntoTheFieldItsOrthographicSizeShows) {
 class WindowInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppOptions o;
-        o.headless = false;
-        o.clock = [t = 0.0]() mutable { return t += 1.0 / 60.0; };  // a game frame per drawn frame
-        o.audio = false;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
-        o.windowWidth = 540;
-        o.windowHeight = 1170;
-        app = std::make_unique<App>(o);
+        app = std::make_unique<App>(support::phoneWindowOptions());
         ASSERT_NE(app->renderer(), nullptr) << "no window: " << SDL_GetError();
         window = SDL_GetWindowFromID(app->renderer()->windowId());
         ASSERT_NE(window, nullptr);

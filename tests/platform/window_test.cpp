@@ -9,6 +9,7 @@
 #include "platform/App.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -110,11 +111,7 @@ TEST(FitToDesktop, WithoutDisplaysTheSavedRectangleStands) {
 class WindowManners : public ::testing::Test {
 protected:
     void open(const WindowPlacement& saved) {
-        AppOptions o;
-        o.headless = false;
-        o.audio = false;
-        o.randomSeed = false;
-        o.analyticsMode = "off";
+        AppOptions o = support::windowOptions();
         o.window = saved;
         app = std::make_unique<App>(o);
         ASSERT_NE(app->renderer(), nullptr) << "no window: " << app->windowError();

@@ -14,7 +14,8 @@ void GameController::backToMenu() {
 void GameController::keepOutcome() {
     if (_outcomeKept) return;
     _outcomeKept = true;
-    if (victory && CommonData::instance) {
+    // The day's battle is a challenge of its own: it opens no village.
+    if (victory && CommonData::instance && !GameParams::isDaily) {
         const CommonData& data = *CommonData::instance;
         GameParams::achievedLocationStatic = data.location;
         // Winning an earlier sub-location again never lowers the progress.

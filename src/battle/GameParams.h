@@ -10,6 +10,8 @@ struct GameParams {
     static inline bool isTutor = false;
     // The battle chosen is endless: the table, then rising waves until a fire tile falls.
     static inline bool isEndless = false;
+    // The battle chosen is the day's battle: it keeps no checkpoint and moves no progress.
+    static inline bool isDaily = false;
     static inline int language = 0;  // 0 English, 1 Russian, anything else Spanish
 
     // Back to the values of a fresh start (tests and the lab start several runs in one process).
@@ -21,6 +23,7 @@ struct GameParams {
         locationStatic = 0;
         isTutor = false;
         isEndless = false;
+        isDaily = false;
         language = 0;
     }
 };

@@ -45,14 +45,15 @@ void BattleCheckpoint::onStarted() {
         _continued = true;
         _wasPause = true;  // the file already holds this pause
         _pauseKept = true;
-    } else {
-        // Another battle begins: the one a checkpoint kept is given up.
+    } else if (!GameParams::isDaily) {
+        // Another battle begins: the one a checkpoint kept is given up. The day's battle keeps
+        // none of its own and leaves the player's saved one where it is.
         checkpoint::discard();
     }
 }
 
 void BattleCheckpoint::frameUpdate() {
-    if (GameParams::isTutor || _ended || !waves) return;
+    if (GameParams::isTutor || GameParams::isDaily || _ended || !waves) return;
     const GameController* gc = GameController::instance;
     const CommonData* cd = CommonData::instance;
     if (!gc || !cd) return;
@@ -80,7 +81,7 @@ bool BattleCheckpoint::atPause() const {
 }
 
 void BattleCheckpoint::writeNow() {
-    if (_ended || GameParams::isTutor || !atPause()) return;
+    if (_ended || GameParams::isTutor || GameParams::isDaily || !atPause()) return;
     if (checkpoint::write(capture())) {
         ++_written;
         _pauseKept = true;

@@ -49,6 +49,11 @@ std::string SaveNotices::text(SaveNotice notice) {
         return flow::inLanguage("Your records could not be read. They start again; your progress is safe.",
                                 "Ваши рекорды не удалось прочитать. Они начнутся заново; прогресс сохранён.",
                                 "No se pudieron leer tus récords. Empiezan de nuevo; tu progreso está a salvo.");
+    case SaveNotice::DailyRefused:
+        return flow::inLanguage(
+            "Your daily battle results could not be read. They start again; your progress is safe.",
+            "Результаты ежедневных битв не удалось прочитать. Они начнутся заново; прогресс сохранён.",
+            "No se pudieron leer tus batallas diarias. Empiezan de nuevo; tu progreso está a salvo.");
     case SaveNotice::NoBrowserStorage:
         return flow::inLanguage("This browser keeps no data for the game: progress will not be saved.",
                                 "Этот браузер не хранит данные игры: прогресс не будет сохраняться.",
@@ -72,6 +77,7 @@ const char* SaveNotices::name(SaveNotice notice) {
     case SaveNotice::Damaged: return "damaged";
     case SaveNotice::RecordsRefused: return "recordsRefused";
     case SaveNotice::NoBrowserStorage: return "noBrowserStorage";
+    case SaveNotice::DailyRefused: return "dailyRefused";
     }
     return "?";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the player is told about the save files: a file there that could not be read, no data
 // folder, a data folder whose lock could not be taken, a save that failed, a file that held
-// nothing usable (kept beside as <name>.bad), a records file refused and kept aside, a browser
+// nothing usable (kept beside as <name>.bad), a records or daily results file refused and kept aside, a browser
 // that keeps no data for the page. Each is raised at most once per program run and waits until a
 // map shows it (MapController, a few seconds each, in the player's language); the log on stderr
 // is the caller's.
@@ -10,13 +10,22 @@
 #include <string>
 #include <vector>
 
-enum class SaveNotice { Unreadable, NotSaving, SaveFailed, NotLocked, Damaged, RecordsRefused, NoBrowserStorage };
+enum class SaveNotice {
+    Unreadable,
+    NotSaving,
+    SaveFailed,
+    NotLocked,
+    Damaged,
+    RecordsRefused,
+    NoBrowserStorage,
+    DailyRefused
+};
 
 class SaveNotices {
 public:
     static constexpr SaveNotice kAll[] = {
-        SaveNotice::Unreadable, SaveNotice::NotSaving,      SaveNotice::SaveFailed,      SaveNotice::NotLocked,
-        SaveNotice::Damaged,    SaveNotice::RecordsRefused, SaveNotice::NoBrowserStorage};
+        SaveNotice::Unreadable, SaveNotice::NotSaving,      SaveNotice::SaveFailed,       SaveNotice::NotLocked,
+        SaveNotice::Damaged,    SaveNotice::RecordsRefused, SaveNotice::NoBrowserStorage, SaveNotice::DailyRefused};
 
     // True the first time this run; the live map shows it at once when it can.
     static bool raise(SaveNotice notice);

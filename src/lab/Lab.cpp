@@ -11,6 +11,8 @@
 #include "battle/GameParams.h"
 #include "checkpoint/BattleCheckpoint.h"
 #include "checkpoint/CheckpointFile.h"
+#include "daily/DailyBattle.h"
+#include "daily/DailyFile.h"
 #include "enemies/AttackWaves.h"
 #include "flow/Loader.h"
 #include "flow/SaveAndLoad.h"
@@ -104,6 +106,14 @@ Session::Session(const Options& options) : _extraEnergy(options.extraEnergy) {
     scenes::registerAll(_app->scenes());
     BattleCheckpoint::pending.reset();  // a previous session's Continue is gone
     int first = sceneIndex(options.scene);
+    daily::setToday(options.date);
+    daily::resetForNewRun();
+    daily::leave();
+    if (options.daily && !options.tutor && options.checkpointText.empty() && !options.continueBattle)
+        if (const std::optional<daily::Battle> battle = daily::battleOf(daily::today())) {
+            daily::prepare(*battle);
+            first = scenes::kBattle;
+        }
     if (!options.checkpointText.empty()) {
         const checkpoint::Decoded saved = checkpoint::decode(options.checkpointText);
         if (saved.data) {
@@ -326,6 +336,7 @@ nlohmann::json Session::state() const {
     addRecordsState(*this, out);
     addReplayState(*this, out);
     addReplayListState(*this, out);
+    addDailyState(*this, out);
     out["events"] = events();
     return out;
 }

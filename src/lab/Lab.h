@@ -60,6 +60,10 @@ struct Options {
     bool continueBattle = false;
     // The battle is endless (as the map's Endless entry starts it).
     bool endless = false;
+    // Today's date for the daily battle ("YYYY-MM-DD", UTC); empty: the clock's. `daily` starts
+    // the battle of that date as the map's Daily battle button does.
+    std::string date;
+    bool daily = false;
     // The checkpoint file's text to continue from instead of the data folder's (a replay's).
     std::string checkpointText;
     // Drives the app's frames instead of the session's own recorder (a replay's player).
@@ -155,5 +159,6 @@ void addReportState(const Session& session, nlohmann::json& out);
 void addRecordsState(const Session& session, nlohmann::json& out);
 void addReplayState(const Session& session, nlohmann::json& out);
 void addReplayListState(const Session& session, nlohmann::json& out);
+void addDailyState(const Session& session, nlohmann::json& out);
 
 }  // namespace lab

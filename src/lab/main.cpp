@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "checkpoint/CheckpointFile.h"
+#include "daily/DailyBattle.h"
 #include "lab/Args.h"
 #include "lab/Lab.h"
 #include "lab/ReplayTool.h"
@@ -183,6 +184,14 @@ void addSceneOptions(CLI::App& cli, SceneArgs& a) {
     cli.add_option("--watch", a.watch,
                    "watch entry K of the map's Replays list (0 the newest), as pressing its row does (--scene map)")
         ->check(lab::args::whole(0, 1000));
+    cli.add_option("--date", opt.date,
+                   "today's date for the daily battle, YYYY-MM-DD (UTC; default: the clock's), shown in --state")
+        ->check([](const std::string& d) {
+            return daily::daysOf(d) ? std::string() : "--date wants a date YYYY-MM-DD from 2000 on, got '" + d + "'";
+        });
+    cli.add_flag("--daily", opt.daily,
+                 "start the daily battle of --date (or today), as the map's Daily battle button does "
+                 "(its village and Classic, whatever --sub and --difficulty say)");
     cli.add_flag("--state", a.state, "print the game state as JSON after the last frame");
     cli.add_flag("--tables", a.showTables, "print every balancing table as JSON");
 }

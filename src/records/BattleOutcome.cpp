@@ -43,5 +43,6 @@ void BattleOutcomeWatch::battleEnded(bool /*win*/) {
     const BattleRecord* record = BattleRecord::current;
     if (_noted || !record) return;
     _noted = true;
-    if (!GameParams::isTutor) records::noteBattleEnd(*record);
+    // The day's battle keeps its own results (src/daily).
+    if (!GameParams::isTutor && !GameParams::isDaily) records::noteBattleEnd(*record);
 }

@@ -7,12 +7,16 @@
 #include "castle/CastleFire.h"
 #include "checkpoint/BattleCheckpoint.h"
 #include "checkpoint/CheckpointFile.h"
+#include "daily/DailyBattle.h"
+#include "daily/DailyFile.h"
 #include "feedback/Counters.h"
+#include "platform/Files.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "replay/BattleDigest.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayStore.h"
+#include "replay/ShareCode.h"
 #include "report/BattleRecord.h"
 #include "flow/SceneIndex.h"
 
@@ -69,7 +73,7 @@ void Recorder::sceneStarting(Scene& scene) {
         _data.difficulty = BattleCheckpoint::pending->difficulty;
         _data.checkpoint = checkpoint::encode(*BattleCheckpoint::pending);
     }
-    _data.daily = daily;
+    _data.daily = GameParams::isDaily && daily::playing() ? daily::playing()->date : daily;
     _data.randomState = Random::state();
     _data.startedAt = clock ? clock() : 0;
     _last = {};
@@ -151,6 +155,9 @@ void Recorder::finish(Outcome outcome) {
     _lastSaved.clear();
     const bool keep = outcome != Outcome::Left || _data.frames >= kShortestKept;
     if (writeFiles && keep && _bytes < kMaxBytes) _lastSaved = store::save(_data);
+    // The day's results name the replay of their battle by its checksum.
+    if (!_lastSaved.empty() && !_data.daily.empty() && outcome != Outcome::Left)
+        daily::replayKept(_data.daily, shareCodeOf(files::readFileBytes(_lastSaved, kMaxBytes).data));
     if (onFinished) onFinished(_data, _lastSaved);
 }
 

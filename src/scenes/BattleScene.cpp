@@ -5,6 +5,7 @@
 #include "flow/GameAnalitics.h"
 #include "battle/GameController.h"
 #include "checkpoint/BattleCheckpoint.h"
+#include "daily/DailyBattle.h"
 #include "records/BattleOutcome.h"
 #include "settings/DifficultyHint.h"
 #include "settings/Settings.h"
@@ -12,6 +13,7 @@
 #include "pools/EnemyPull.h"
 #include "pools/ObjectPuller.h"
 #include "scenes/BattleParts.h"
+#include "scenes/DailyParts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "tutorial/TutorPointerBob.h"
@@ -219,6 +221,7 @@ void buildBattle(Scene& scene) {
     buildTutorialObjects(b, gc);
     buildPauseControls(b);
     buildReport(b);
+    buildDailyReport(b);
     scene.createObject("BattleOutcomeWatch")->addComponent<BattleOutcomeWatch>();
     scene.createObject("DifficultyHint")->addComponent<DifficultyHint>();
     buildTips(b);
@@ -229,6 +232,8 @@ void buildBattle(Scene& scene) {
     // frame's end of the wave scheduler.
     auto* checkpoint = scene.createObject("BattleCheckpoint")->addComponent<BattleCheckpoint>();
     if (GameObject* waves = scene.findObject("AttackWaves")) checkpoint->waves = waves->getComponent<AttackWaves>();
+    // The day's battle starts from the day's random state, whatever the build drew before.
+    daily::seedBattleScene();
 }
 
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "flow/VillageIcon.h"
 #include "platform/Physics.h"
 #include "scenes/BattleParts.h"
+#include "scenes/DailyParts.h"
 #include "flow/MapLayout.h"
 #include "scenes/MapParts.h"
 #include "scenes/Particles.h"
@@ -189,6 +190,7 @@ void buildMap(Scene& scene) {
     buildContinueOffer(scene, mc->gameCanvas);
     buildRecordsOnMap(scene, mc);
     buildReplayList(scene, mc);
+    buildDailyOnMap(scene, mc);
     buildStory(scene, mc);
     buildSaveNotice(scene, mc);
 

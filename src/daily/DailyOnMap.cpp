@@ -6,6 +6,7 @@
 #include "daily/DailyTexts.h"
 #include "flow/GameAnalitics.h"
 #include "flow/MapController.h"
+#include "report/ReportTexts.h"
 
 void DailyOnMap::onStarted() {
     daily::leave();
@@ -27,7 +28,7 @@ void DailyOnMap::refresh() {
     _date = daily::today();
     if (label) label->text = dailyText::dailyBattle();
     const std::optional<daily::Battle> battle = daily::battleOf(_date);
-    if (subLabel) subLabel->text = battle ? dailyText::villageAndDifficulty(battle->village) : std::string();
+    if (subLabel) subLabel->text = battle ? reportText::villageName(battle->village) : std::string();
 }
 
 bool DailyOnMap::shown() const { return entry && entry->activeInHierarchy(); }

@@ -32,9 +32,9 @@ public:
 
     // Scene settings.
     BattleReport* report = nullptr;
-    GameObject* section = nullptr;               // inactive unless the battle is the day's
-    std::vector<GameObject*> hiddenForDaily;     // the harm bars it stands in for
-    TextLabel* title = nullptr;                  // "Daily battle · 2 January 2027"
+    GameObject* section = nullptr;            // inactive unless the battle is the day's
+    std::vector<GameObject*> hiddenForDaily;  // the harm bars it stands in for
+    TextLabel* title = nullptr;               // "Daily battle · 2 January 2027"
     TextLabel* bestCaption = nullptr;
     TextLabel* bestLine = nullptr;
     TextLabel* earlierCaption = nullptr;

@@ -2,8 +2,6 @@
 
 #include "daily/DailyBattle.h"
 #include "flow/Language.h"
-#include "report/ReportTexts.h"
-#include "settings/SettingsTexts.h"
 
 namespace dailyText {
 
@@ -36,10 +34,6 @@ std::string date(const std::string& iso) {
     const std::string day = std::to_string(std::stoi(iso.substr(8, 2)));
     return inLanguage(day + " " + kMonthsEnglish[month] + " " + year, day + " " + kMonthsRussian[month] + " " + year,
                       day + " de " + kMonthsSpanish[month] + " de " + year);
-}
-
-std::string villageAndDifficulty(int village) {
-    return reportText::villageName(village) + " \u00B7 " + settingsText::difficultyName(Difficulty::Classic);
 }
 
 std::string bestOfTheDay() { return inLanguage("Best of the day", "Лучшее за день", "Lo mejor del día"); }
@@ -85,7 +79,6 @@ std::vector<std::pair<std::string, std::string>> all() {
     daily::Result won{true, 16, 16, 401000, 8};
     return {{"dailyBattle", dailyBattle()},
             {"date", date("2027-09-21")},
-            {"villageAndDifficulty", villageAndDifficulty(1)},
             {"bestOfTheDay", bestOfTheDay()},
             {"earlierDays", earlierDays()},
             {"noEarlierDays", noEarlierDays()},

@@ -11,8 +11,6 @@ namespace dailyText {
 std::string dailyBattle();
 // "2 January 2027" / "2 января 2027" / "2 de enero de 2027"; the text as it is when not a date.
 std::string date(const std::string& isoDate);
-// The map button's second line: "Village 2 · Classic".
-std::string villageAndDifficulty(int village);
 std::string bestOfTheDay();
 std::string earlierDays();
 std::string noEarlierDays();

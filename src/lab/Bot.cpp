@@ -374,6 +374,8 @@ nlohmann::json playOne(const PlayOptions& o, uint64_t seed) {
     so.tips = o.tips;
     so.continueBattle = o.continueBattle;
     so.endless = o.endless;
+    so.daily = o.daily;
+    so.date = o.date;
     Session session(so);
     Bot bot(session, o.bot);
     const BattleCheckpoint* checkpoints = nullptr;

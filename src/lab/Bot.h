@@ -37,6 +37,9 @@ struct PlayOptions {
     // Endless battles; the report gives their scores, for each difficulty when `difficulty` is
     // empty.
     bool endless = false;
+    // The daily battle of `date` (empty: today), as the map's button starts it.
+    bool daily = false;
+    std::string date;
 };
 
 int runPlay(const PlayOptions& options, std::ostream& out);

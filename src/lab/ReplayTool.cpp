@@ -4,11 +4,14 @@
 #include <cstdio>
 
 #include "battle/GameController.h"
+#include "daily/DailyBattle.h"
+#include "platform/Files.h"
 #include "lab/Lab.h"
 #include "platform/UI.h"
 #include "replay/Player.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayStore.h"
+#include "replay/ShareCode.h"
 #include "report/BattleRecord.h"
 #include "report/BattleReport.h"
 
@@ -104,8 +107,18 @@ int runReplay(const ReplayOptions& o, std::ostream& out) {
             r["firstDifference"] =
                 player.firstMismatch() < 0 ? nlohmann::json(nullptr) : nlohmann::json(clockOf(player.firstMismatch()));
             r["matches"] = digestsMatch && outcomeMatches;
+            // A card's code names the file; a daily claim holds only if the file starts as its date's battle.
+            r["shareCode"] = replay::shareCodeOf(files::readFileBytes(o.file, replay::kMaxBytes).data);
+            bool dailyHolds = true;
+            if (!data.daily.empty()) {
+                const std::optional<daily::Battle> day = daily::battleOf(data.daily);
+                dailyHolds = day && data.checkpoint.empty() && !data.endless && data.location == 0 &&
+                             data.subLocation == day->village && data.difficulty == day->difficulty &&
+                             data.randomState == day->randomState;
+                r["dailyBattle"] = dailyHolds;
+            }
             out << r.dump(2) << "\n";
-            if (!(digestsMatch && outcomeMatches) && status == 0) status = 1;
+            if (!(digestsMatch && outcomeMatches && dailyHolds) && status == 0) status = 1;
         }
     }
     return status;

@@ -36,7 +36,8 @@ void addDailyState(const Session& constSession, nlohmann::json& out) {
     nlohmann::json d;
     d["today"] = daily::today();
     d["dateSet"] = !daily::todaySet().empty();
-    if (const std::optional<daily::Battle> today = daily::battleOf(daily::today())) d["todaysBattle"] = battleJson(*today);
+    if (const std::optional<daily::Battle> today = daily::battleOf(daily::today()))
+        d["todaysBattle"] = battleJson(*today);
     d["playing"] = daily::playing() ? battleJson(*daily::playing()) : nlohmann::json(nullptr);
     if (const DailyOnMap* map = find<DailyOnMap>(session, "DailyOnMap")) d["buttonShown"] = map->shown();
     nlohmann::json days = nlohmann::json::array();

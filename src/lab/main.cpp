@@ -227,6 +227,11 @@ CLI::App* addPlayCommand(CLI::App& cli, lab::PlayOptions& play) {
                      "stop in the pause after this wave, once its checkpoint is written")
         ->check(lab::args::whole(1, 1000));
     playCmd->add_flag("--continue", play.continueBattle, "play on from the checkpoint in --data-dir");
+    playCmd->add_flag("--daily", play.daily, "the daily battle of --date (or today): its village, Classic");
+    playCmd->add_option("--date", play.date, "today's date for --daily, YYYY-MM-DD (UTC; default: the clock's)")
+        ->check([](const std::string& d) {
+            return daily::daysOf(d) ? std::string() : "--date wants a date YYYY-MM-DD from 2000 on, got '" + d + "'";
+        });
     playCmd->add_flag("--endless", play.endless,
                       "endless battles: report the bot's scores (waves beaten), median and best, for each "
                       "difficulty (only --difficulty's when it is given)");

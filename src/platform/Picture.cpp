@@ -52,7 +52,8 @@ bool writeScenePicture(Scene& scene, Rect part, const std::string& path, std::st
     files::removeFile(temporary);
     std::string writeProblem;
     if (png.status != files::ReadStatus::Read) return fail(problem, "cannot read back " + temporary);
-    if (!files::writeBytes(path, png.data, &writeProblem)) return fail(problem, "cannot write " + path + ": " + writeProblem);
+    if (!files::writeBytes(path, png.data, &writeProblem))
+        return fail(problem, "cannot write " + path + ": " + writeProblem);
     return true;
 }
 

@@ -64,6 +64,8 @@ void startPlayer() {
     GameParams::subLocationStatic = s.data.subLocation;
     GameParams::locationStatic = s.data.location;
     GameParams::isTutor = false;
+    // A watched daily battle counts into no day: its random state is the replay's to set.
+    GameParams::isDaily = false;
     Settings::battleOverride = s.data.difficulty;
     BattleCheckpoint::pending.reset();
     if (!s.data.checkpoint.empty())

@@ -14,12 +14,12 @@ const Color kPale{1.0f, 0.9f, 0.66f, 1.0f};
 DailyOnMap* buildDailyOnMap(Scene& scene, MapController* mc) {
     auto* view = scene.createObject("DailyOnMap")->addComponent<DailyOnMap>();
     view->map = mc;
-    Button* entry = uiButton(mc->gameCanvas, "dailyButton", "button_wide", kTopRight, {1, 1}, {-30, -720},
-                             {520, 168}, [view] { view->play(); });
+    Button* entry = uiButton(mc->gameCanvas, "dailyButton", "button_wide", kTopRight, {1, 1}, {-30, -720}, {600, 168},
+                             [view] { view->play(); });
     uiImage(entry->gameObject(), "Icon", "icon_daily", kLeft, {0.0f, 0.5f}, {28, 8}, {124, 124});
-    view->label = uiText(entry->gameObject(), "Label", "", 44, kCenter, kCenter, {66, 24}, {350, 60}, kLight);
+    view->label = uiText(entry->gameObject(), "Label", "", 44, kCenter, kCenter, {70, 24}, {430, 60}, kLight);
     view->label->bold = true;
-    view->subLabel = uiText(entry->gameObject(), "Village", "", 30, kCenter, kCenter, {66, -28}, {350, 44}, kPale);
+    view->subLabel = uiText(entry->gameObject(), "Village", "", 30, kCenter, kCenter, {70, -28}, {430, 44}, kPale);
     view->entry = entry->gameObject();
     view->entry->setActive(false);
     return view;

@@ -46,8 +46,7 @@ void buildCard(Scene& scene, const daily::Card& card) {
          reportText::villageName(card.village) + " \u00B7 " + settingsText::difficultyName(Difficulty::Classic), 40,
          -480, kInkSoft, false);
     const daily::Result& r = card.result;
-    const std::string outcome =
-        r.won ? dailyText::victory() : dailyText::waveOf(r.waveReached, r.wavesInBattle);
+    const std::string outcome = r.won ? dailyText::victory() : dailyText::waveOf(r.waveReached, r.wavesInBattle);
     line(c, "outcome", outcome, 104, -640, r.won ? kWin : kLoss, true);
     const int stars = records::starsFor(r.won, r.fireLives);
     for (int k = 0; k < records::kMaxStars && r.won; ++k) {
@@ -60,6 +59,7 @@ void buildCard(Scene& scene, const daily::Card& card) {
     line(c, "codeCaption", dailyText::replayCode(), 34, -1030, kGold, true);
     TextLabel* code = line(c, "code", card.code, 92, -1115, kLight, true, true);
     code->fontSize = 92;
+    line(c, "game", "Orvel", 40, -1232, kInkSoft, true);
 }
 }  // namespace
 

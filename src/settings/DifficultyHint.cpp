@@ -4,5 +4,6 @@
 #include "settings/Settings.h"
 
 void DifficultyHint::battleEnded(bool win) {
-    if (!GameParams::isTutor) Settings::battleEnded(win);
+    // The day's battle is Classic whatever the player chose: it says nothing of their difficulty.
+    if (!GameParams::isTutor && !GameParams::isDaily) Settings::battleEnded(win);
 }

@@ -11,7 +11,7 @@
 #include "daily/DailyBattle.h"
 #include "daily/DailyFile.h"
 #include "daily/DailyReport.h"
-#include "flow/FlowSession.h"
+#include "support/MapSession.h"
 #include "flow/SaveNotices.h"
 #include "heroes/PlayerUnit.h"
 #include "platform/Files.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using flowtest::DataDir;
+using support::DataDir;
 
 std::unique_ptr<lab::Session> dailyBattle(const DataDir& dir, const std::string& date,
                                           const std::string& difficulty = "") {
@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Dates, DailyBattleOfADate,
                                            Pinned{"2028-12-31", "2029-01-01", 0, 2528054345185366764ull}));
 
 TEST(DailyBattle, OnlyWholeDatesOfThisEraNameABattle) {
-    for (const char* bad : {"", "2027-1-02", "2027-01-2", " 2027-01-02", "2027-01-02 ", "2027/01/02", "2027-13-01",
-                            "2027-00-10", "2027-02-29", "2100-02-29", "2027-04-31", "1999-12-31", "+027-01-01",
-                            "2027-01-0x"})
+    for (const char* bad :
+         {"", "2027-1-02", "2027-01-2", " 2027-01-02", "2027-01-02 ", "2027/01/02", "2027-13-01", "2027-00-10",
+          "2027-02-29", "2100-02-29", "2027-04-31", "1999-12-31", "+027-01-01", "2027-01-0x"})
         EXPECT_FALSE(daily::battleOf(bad)) << bad;
     for (const char* good : {"2000-01-01", "2000-02-29", "2024-02-29", "2027-12-31", "9999-12-31"})
         EXPECT_TRUE(daily::battleOf(good)) << good;
@@ -143,7 +143,7 @@ TEST(DailyBattleScene, TheSameInputSummonsTheSameHeroesOnTheDayAndOthersOnTheNex
 TEST(DailyBattleMap, TheButtonWaitsForTheFirstVillageAndStartsTheDaysBattle) {
     for (int achieved : {0, 1}) {
         DataDir dir;
-        flowtest::writeData(dir, 0, achieved, true);
+        support::writeData(dir, 0, achieved, true);
         Loader::onLoaderCallback = nullptr;
         lab::Options o;
         o.scene = "map";
@@ -165,8 +165,8 @@ TEST(DailyBattleMap, TheButtonWaitsForTheFirstVillageAndStartsTheDaysBattle) {
 
 TEST(DailyBattleScene, ALostDayIsCountedWithItsReplaysCodeAndTouchesNothingElse) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 1, true);
-    const std::string progress = flowtest::readRaw(dir.data());
+    support::writeData(dir, 0, 1, true);
+    const std::string progress = support::readRaw(dir.data());
     auto s = dailyBattle(dir, "2027-01-02");
     playToReport(*s);
     const replay::Recorder& rec = *s->recorder();
@@ -188,7 +188,7 @@ TEST(DailyBattleScene, ALostDayIsCountedWithItsReplaysCodeAndTouchesNothingElse)
     EXPECT_FALSE(std::filesystem::exists(dir.file("Checkpoint.json")));
     s->press("backToMenu");
     s->run(3);
-    EXPECT_EQ(flowtest::readRaw(dir.data()), progress);
+    EXPECT_EQ(support::readRaw(dir.data()), progress);
 
     const nlohmann::json state = s->state()["daily"];
     EXPECT_EQ(state["days"][0]["code"], code);
@@ -264,13 +264,13 @@ class DailyBadFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(DailyBadFile, IsRefusedAndKeptAsItWasBesideTheOtherFiles) {
     DataDir dir;
-    flowtest::writeData(dir, 0, 1, true);
-    const std::string progress = flowtest::readRaw(dir.data());
+    support::writeData(dir, 0, 1, true);
+    const std::string progress = support::readRaw(dir.data());
     daily::Book book;
     daily::apply(book, "2027-01-01", {true, 16, 16, 400000, 7});
     daily::apply(book, "2026-12-31", {false, 5, 16, 120000, 0});
     const std::string bad = GetParam().spoil(daily::encode(book));
-    flowtest::writeRaw(dir.file(daily::kFileName), bad);
+    support::writeRaw(dir.file(daily::kFileName), bad);
 
     Loader::onLoaderCallback = nullptr;
     lab::Options o;
@@ -284,8 +284,8 @@ TEST_P(DailyBadFile, IsRefusedAndKeptAsItWasBesideTheOtherFiles) {
     EXPECT_TRUE(state["days"].empty());
     EXPECT_TRUE(SaveNotices::raised(SaveNotice::DailyRefused));
     EXPECT_FALSE(std::filesystem::exists(dir.file(daily::kFileName)));
-    EXPECT_EQ(flowtest::readRaw(dir.file(std::string(daily::kFileName) + ".bad")), bad);
-    EXPECT_EQ(flowtest::readRaw(dir.data()), progress);
+    EXPECT_EQ(support::readRaw(dir.file(std::string(daily::kFileName) + ".bad")), bad);
+    EXPECT_EQ(support::readRaw(dir.data()), progress);
 }
 
 std::string replaceFirst(std::string s, const std::string& from, const std::string& to) {
@@ -317,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"winWithoutAFireTile",
                 [](const std::string& t) { return resummed(t, [](auto& d) { d[0]["fireLives"] = 0; }); }},
         BadFile{"badCode", [](const std::string& t) { return resummed(t, [](auto& d) { d[0]["code"] = "ILOU000"; }); }},
-        BadFile{"daysTwice", [](const std::string& t) { return resummed(t, [](auto& d) { d[1]["date"] = "2027-01-01"; }); }}),
+        BadFile{"daysTwice",
+                [](const std::string& t) { return resummed(t, [](auto& d) { d[1]["date"] = "2027-01-01"; }); }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 }  // namespace

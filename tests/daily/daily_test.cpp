@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
 #include "battle/CommonData.h"
 #include "battle/GameParams.h"
@@ -14,6 +15,7 @@
 #include "support/MapSession.h"
 #include "flow/SaveNotices.h"
 #include "heroes/PlayerUnit.h"
+#include "lab/Bot.h"
 #include "platform/Files.h"
 #include "platform/Picture.h"
 #include "records/RecordsFile.h"
@@ -221,6 +223,31 @@ TEST(DailyShareCard, TheReportWritesAPngOfTheCardNamedByTheReplaysCode) {
     EXPECT_EQ(w, scenes::kCardW);
     EXPECT_EQ(h, scenes::kCardH);
     EXPECT_EQ(s->state()["daily"]["cardWritten"], path);
+}
+
+// A whole battle (slow): the bot wins the day's battle in the first village with energy to spare.
+TEST(DailyWin, ADayWonOpensNoVillageAndSetsNoVillageRecord) {
+    DataDir dir;
+    support::writeData(dir, 0, 0, true);
+    lab::PlayOptions play;
+    play.daily = true;
+    play.date = "2027-01-02";  // the first village
+    play.extraEnergy = 30000;
+    play.dataDir = dir.path.string();
+    std::ostringstream report;
+    lab::runPlay(play, report);
+    ASSERT_EQ(nlohmann::json::parse(report.str())["outcome"], "won") << report.str();
+
+    files::setPersistentDataPath(dir.path.string());
+    const daily::ReadResult file = daily::read();
+    ASSERT_EQ(file.status, daily::Status::Loaded);
+    ASSERT_EQ(file.book.days.size(), 1u);
+    EXPECT_TRUE(file.book.days[0].best.won);
+    EXPECT_GT(file.book.days[0].best.fireLives, 0);
+    EXPECT_EQ(file.book.days[0].code.size(), 7u);
+    const std::vector<std::string> progress = support::records(dir.data());
+    EXPECT_NE(std::find(progress.begin(), progress.end(), "achievedSubLocationStatic 0"), progress.end());
+    EXPECT_EQ(records::read().status, records::Status::Missing);
 }
 
 // ---------------------------------------------------------------- the results file

@@ -42,7 +42,7 @@ void buildCounters(BattleBuild& b) {
     hint->canvasScaler = b.canvas->getComponent<CanvasScaler>();
     hint->upperAlert = b.waves->attackPauseAlertButtonUp;
     Image* bubble =
-        uiImage(b.canvas, "MegaAttackHintBubble", "hint_bubble", kTopRight, {1, 1}, {-20, -212}, {620, 290});
+        uiImage(b.canvas, "MegaAttackHintBubble", "hint_bubble", kTopRight, {1, 1}, {-20, -212}, {620, 310});
     hint->bubble = bubble->gameObject();
     hint->bubbleRect = bubble->gameObject()->getComponent<UIRect>();
     hint->title = uiText(hint->bubble, "Title", "", 40, kTopLeft, {0, 1}, {36, -48}, {540, 52}, kInk);
@@ -50,7 +50,7 @@ void buildCounters(BattleBuild& b) {
     hint->title->outline = false;
     hint->title->align = TextLabel::Align::Left;
     // Room for five lines: the longest languages need them.
-    hint->body = uiText(hint->bubble, "Body", "", 30, kTopLeft, {0, 1}, {36, -100}, {550, 176}, kInk);
+    hint->body = uiText(hint->bubble, "Body", "", 32, kTopLeft, {0, 1}, {36, -100}, {550, 194}, kInk);
     hint->body->outline = false;
     hint->body->alignTop = true;
     hint->body->align = TextLabel::Align::Left;

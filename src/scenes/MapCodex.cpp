@@ -14,6 +14,8 @@ namespace {
 const Color kInk{0.27f, 0.16f, 0.08f, 1.0f};
 const Color kInkSoft{0.45f, 0.3f, 0.17f, 1.0f};
 const Color kLight{1.0f, 0.97f, 0.88f, 1.0f};
+// The smallest text of the book: 12 CSS px on a phone 412 px wide.
+constexpr float kSmallText = 32.0f;
 
 TextLabel* ink(GameObject* parent, const std::string& name, float size, Vec2 at, Vec2 box,
                TextLabel::Align align = TextLabel::Align::Left, Color color = kInk, bool bold = false) {
@@ -27,27 +29,28 @@ TextLabel* ink(GameObject* parent, const std::string& name, float size, Vec2 at,
 void buildTable(GameObject* page, Codex::Table& table, const std::string& name, float top) {
     table.root = page;
     table.title = ink(page, name + "Title", 34, {70, top}, {900, 46}, TextLabel::Align::Left, kInk, true);
-    // The header row holds two lines: "Level \ Power-ups" breaks in some languages.
+    // The header row holds two lines: "Level \ Power-ups" breaks after its backslash.
     const float head = top - 50.0f;
-    constexpr float kHeadH = 62.0f;
-    table.corner = ink(page, name + "Corner", 24, {70, head}, {230, kHeadH}, TextLabel::Align::Left, kInkSoft);
+    constexpr float kHeadH = 80.0f;
+    constexpr float kRowH = 42.0f;
+    table.corner = ink(page, name + "Corner", kSmallText, {70, head}, {200, kHeadH}, TextLabel::Align::Left, kInkSoft);
     for (int p = 0; p < codex::kPowerUps; ++p)
         table.columns[static_cast<size_t>(p)] =
-            ink(page, name + "Column" + std::to_string(p), 30, {300.0f + 136.0f * static_cast<float>(p), head},
+            ink(page, name + "Column" + std::to_string(p), kSmallText, {300.0f + 136.0f * static_cast<float>(p), head},
                 {136, kHeadH}, TextLabel::Align::Center, kInkSoft, true);
     for (int m = 0; m < codex::kMergeLevels; ++m) {
-        const float y = head - kHeadH - 44.0f * static_cast<float>(m);
+        const float y = head - kHeadH - kRowH * static_cast<float>(m);
         if (m % 2 == 0)
             table.bands[static_cast<size_t>(m)] = uiImage(page, name + "Band" + std::to_string(m), "table_band",
-                                                          kTopLeft, {0, 1}, {66, y - 2}, {910, 42});
-        table.rows[static_cast<size_t>(m)] = ink(page, name + "Row" + std::to_string(m), 30, {110, y}, {120, 44},
-                                                 TextLabel::Align::Center, kInkSoft, true);
+                                                          kTopLeft, {0, 1}, {66, y - 1}, {910, kRowH - 2});
+        table.rows[static_cast<size_t>(m)] = ink(page, name + "Row" + std::to_string(m), kSmallText, {110, y},
+                                                 {120, kRowH}, TextLabel::Align::Center, kInkSoft, true);
         for (int p = 0; p < codex::kPowerUps; ++p)
             table.cells[static_cast<size_t>(m)][static_cast<size_t>(p)] =
-                ink(page, name + "Cell" + std::to_string(m) + std::to_string(p), 30,
-                    {300.0f + 136.0f * static_cast<float>(p), y}, {136, 44}, TextLabel::Align::Center);
+                ink(page, name + "Cell" + std::to_string(m) + std::to_string(p), kSmallText,
+                    {300.0f + 136.0f * static_cast<float>(p), y}, {136, kRowH}, TextLabel::Align::Center);
     }
-    table.note = ink(page, name + "Note", 30, {70, head - 40}, {900, 60}, TextLabel::Align::Left, kInkSoft);
+    table.note = ink(page, name + "Note", kSmallText, {70, head - 40}, {900, 60}, TextLabel::Align::Left, kInkSoft);
 }
 
 void buildHeroPage(GameObject* book, Codex::HeroPage& h) {
@@ -56,37 +59,39 @@ void buildHeroPage(GameObject* book, Codex::HeroPage& h) {
     h.picture->preserveAspect = true;
     h.name = ink(h.root, "name", 60, {340, -190}, {620, 80}, TextLabel::Align::Left, kInk, true);
     h.attackHead = ink(h.root, "attackHead", 34, {340, -282}, {620, 46}, TextLabel::Align::Left, kInkSoft, true);
-    h.attack = ink(h.root, "attack", 30, {340, -326}, {620, 116});
+    h.attack = ink(h.root, "attack", kSmallText, {340, -326}, {620, 116});
     h.attack->alignTop = true;
     h.superHitHead = ink(h.root, "superHitHead", 34, {70, -450}, {900, 46}, TextLabel::Align::Left, kInkSoft, true);
-    h.superHit = ink(h.root, "superHit", 30, {70, -494}, {900, 180});
+    h.superHit = ink(h.root, "superHit", kSmallText, {70, -494}, {900, 200});
     h.superHit->alignTop = true;
     const char* names[3] = {"harmTable", "speedTable", "aimTable"};
-    for (size_t k = 0; k < 3; ++k) buildTable(h.root, h.tables[k], names[k], -680.0f - 390.0f * static_cast<float>(k));
+    for (size_t k = 0; k < 3; ++k) buildTable(h.root, h.tables[k], names[k], -700.0f - 384.0f * static_cast<float>(k));
 }
 
 void buildMonsterPage(GameObject* book, Codex::MonsterPage& mp) {
     mp.root = uiObject(book, "MonsterPage", kCenter, kCenter, {0, 0}, {1040, 2000});
     mp.village = ink(mp.root, "village", 56, {70, -190}, {900, 70}, TextLabel::Align::Center, kInk, true);
-    mp.note = ink(mp.root, "note", 28, {70, -262}, {900, 44}, TextLabel::Align::Center, kInkSoft);
+    mp.note = ink(mp.root, "note", kSmallText, {70, -262}, {900, 44}, TextLabel::Align::Center, kInkSoft);
     // Columns: wave, the four levels, mana; the pictures stand over their level's column.
     const float level[4] = {290, 450, 610, 770};
     for (size_t l = 0; l < 4; ++l) {
         mp.pictures[l] =
             uiImage(mp.root, "picture" + std::to_string(l), "", kTopLeft, {0.5f, 1}, {level[l], -300}, {200, 200});
         mp.pictures[l]->preserveAspect = true;
-        // Room for two lines (a long name breaks at its space or after its hyphen), and air
-        // between neighbours.
-        mp.names[l] = ink(mp.root, "name" + std::to_string(l), 28, {level[l] - 77.0f, -508}, {154, 84},
-                          TextLabel::Align::Center, kInk);
+        // Room for two lines (a long name breaks at its space or after its hyphen); every other
+        // name a row lower, so each has twice its column's width.
+        mp.names[l] =
+            ink(mp.root, "name" + std::to_string(l), kSmallText, {level[l] - 155.0f, l % 2 == 0 ? -500.0f : -584.0f},
+                {310, 84}, TextLabel::Align::Center, kInk);
     }
-    mp.hpTitle = ink(mp.root, "hpTitle", 38, {70, -640}, {900, 52}, TextLabel::Align::Left, kInk, true);
-    const float head = -700.0f;
-    mp.waveHead = ink(mp.root, "waveHead", 30, {60, head}, {150, 50}, TextLabel::Align::Center, kInkSoft, true);
+    mp.hpTitle = ink(mp.root, "hpTitle", 38, {70, -700}, {900, 52}, TextLabel::Align::Left, kInk, true);
+    const float head = -760.0f;
+    mp.waveHead = ink(mp.root, "waveHead", kSmallText, {60, head}, {150, 50}, TextLabel::Align::Center, kInkSoft, true);
     for (size_t l = 0; l < 4; ++l)
-        mp.levelHeads[l] = ink(mp.root, "levelHead" + std::to_string(l), 30, {level[l] - 75.0f, head}, {150, 50},
-                               TextLabel::Align::Center, kInkSoft, true);
-    mp.manaHead = ink(mp.root, "manaHead", 30, {845, head}, {150, 50}, TextLabel::Align::Center, kInkSoft, true);
+        mp.levelHeads[l] = ink(mp.root, "levelHead" + std::to_string(l), kSmallText, {level[l] - 75.0f, head},
+                               {150, 50}, TextLabel::Align::Center, kInkSoft, true);
+    mp.manaHead =
+        ink(mp.root, "manaHead", kSmallText, {845, head}, {150, 50}, TextLabel::Align::Center, kInkSoft, true);
     for (int w = 0; w < Codex::kWaveRows; ++w) {
         const size_t r = static_cast<size_t>(w);
         const float y = head - 56.0f * static_cast<float>(w + 1);
@@ -109,16 +114,18 @@ void buildMonsterPage(GameObject* book, Codex::MonsterPage& mp) {
 void buildBossPage(GameObject* book, Codex::BossPage& bp) {
     bp.root = uiObject(book, "BossPage", kCenter, kCenter, {0, 0}, {1040, 2000});
     bp.village = ink(bp.root, "village", 56, {70, -190}, {900, 70}, TextLabel::Align::Center, kInk, true);
-    bp.note = ink(bp.root, "note", 28, {70, -262}, {900, 44}, TextLabel::Align::Center, kInkSoft);
+    bp.note = ink(bp.root, "note", kSmallText, {70, -262}, {900, 44}, TextLabel::Align::Center, kInkSoft);
     for (int i = 0; i < Codex::kBossRows; ++i) {
         Codex::BossRow& row = bp.rows[static_cast<size_t>(i)];
         const float y = -320.0f - 325.0f * static_cast<float>(i);
         row.root = uiObject(bp.root, "boss" + std::to_string(i), kCenter, kCenter, {0, 0}, {1040, 2000});
-        row.picture = uiImage(row.root, "picture", "", kTopLeft, {0, 1}, {60, y}, {230, 230});
+        row.picture = uiImage(row.root, "picture", "", kTopLeft, {0, 1}, {60, y}, {210, 230});
         row.picture->preserveAspect = true;
-        row.name = ink(row.root, "name", 42, {310, y - 6}, {660, 60}, TextLabel::Align::Left, kInk, true);
-        row.line = ink(row.root, "line", 26, {310, y - 70}, {670, 44}, TextLabel::Align::Left, kInkSoft, true);
-        row.attacks = ink(row.root, "attacks", 28, {310, y - 116}, {660, 190});
+        row.name = ink(row.root, "name", 42, {280, y - 6}, {690, 60}, TextLabel::Align::Left, kInk, true);
+        // The line of wave, hit points and mana may break in two in the longer languages.
+        row.line = ink(row.root, "line", kSmallText, {280, y - 66}, {690, 80}, TextLabel::Align::Left, kInkSoft);
+        row.line->alignTop = true;
+        row.attacks = ink(row.root, "attacks", kSmallText, {280, y - 150}, {690, 170});
         row.attacks->alignTop = true;
     }
 }

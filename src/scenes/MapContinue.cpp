@@ -48,10 +48,10 @@ ContinueOffer* buildContinueOffer(Scene& scene, GameObject* gameCanvas) {
     auto* offer = scene.createObject("ContinueOffer")->addComponent<ContinueOffer>();
 
     // The scroll's rolls take the card's top and bottom tenth; everything sits between them.
-    Image* card = uiImage(gameCanvas, "continuePanel", "message_panel", kBottom, {0.5f, 0.0f}, {0, 24}, {580, 470});
+    Image* card = uiImage(gameCanvas, "continuePanel", "message_panel", kBottom, {0.5f, 0.0f}, {0, 24}, {640, 470});
     card->raycastTarget = true;  // a press on the card never reaches a village behind it
     offer->panel = card->gameObject();
-    offer->battleText = inkText(offer->panel, "continueBattleText", 27, {0, -72}, {450, 46});
+    offer->battleText = inkText(offer->panel, "continueBattleText", 32, {0, -70}, {500, 46});
     iconButton(offer->panel, "continueBattleButton", "button_wide", "icon_continue", kCenter, kCenter, {0, 12},
                {500, 136}, 38, offer->continueText, [offer] { offer->continueBattle(); });
     iconButton(offer->panel, "abandonBattleButton", "button_wide_red", "icon_abandon", kBottom, {0.5f, 0.0f}, {0, 62},

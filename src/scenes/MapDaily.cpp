@@ -19,7 +19,7 @@ DailyOnMap* buildDailyOnMap(Scene& scene, MapController* mc) {
     uiImage(entry->gameObject(), "Icon", "icon_daily", kLeft, {0.0f, 0.5f}, {28, 8}, {124, 124});
     view->label = uiText(entry->gameObject(), "Label", "", 44, kCenter, kCenter, {70, 24}, {430, 60}, kLight);
     view->label->bold = true;
-    view->subLabel = uiText(entry->gameObject(), "Village", "", 30, kCenter, kCenter, {70, -28}, {430, 44}, kPale);
+    view->subLabel = uiText(entry->gameObject(), "Village", "", 32, kCenter, kCenter, {70, -28}, {430, 44}, kPale);
     view->entry = entry->gameObject();
     view->entry->setActive(false);
     return view;

@@ -64,9 +64,9 @@ ReplayList* buildReplayList(Scene& scene, MapController* mc) {
         v.title = uiText(v.object, "Title", "", 36, kTopLeft, {0, 1}, {160, -16}, {540, 54}, kRowLine);
         v.title->align = TextLabel::Align::Left;
         v.title->bold = true;
-        v.detail = uiText(v.object, "Detail", "", 29, kTopLeft, {0, 1}, {160, -72}, {540, 44}, kRowSoft);
+        v.detail = uiText(v.object, "Detail", "", 32, kTopLeft, {0, 1}, {160, -72}, {540, 44}, kRowSoft);
         v.detail->align = TextLabel::Align::Left;
-        v.date = uiText(v.object, "Date", "", 27, kTopLeft, {0, 1}, {160, -120}, {540, 42}, kRowSoft);
+        v.date = uiText(v.object, "Date", "", 32, kTopLeft, {0, 1}, {160, -118}, {540, 42}, kRowSoft);
         v.date->align = TextLabel::Align::Left;
         // The star is its own button: gold when kept, pale when not.
         Button* star = uiButton(area, "replaysStar" + std::to_string(i), "icon_star_off", kTopLeft, {0.5f, 0.5f},

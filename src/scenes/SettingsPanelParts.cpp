@@ -44,7 +44,7 @@ void volumeRow(SettingsPanel* panel, const std::string& name, std::function<std:
     slider->setMaxValue(100.0f);
     slider->wholeNumbers = true;
 
-    TextLabel* shown = uiText(row, name + "Value", "", 44, kRight, {1, 0.5f}, {0, 0}, {126, 100}, kInk);
+    TextLabel* shown = uiText(row, name + "Value", "", 44, kRight, {1, 0.5f}, {0, 0}, {140, 100}, kInk);
     shown->align = TextLabel::Align::Right;
     shown->outline = false;
     slider->onValueChanged = [change, shown](float v) {

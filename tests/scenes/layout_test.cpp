@@ -5,7 +5,9 @@
 // selectors, and a scroll's buttons stay on the parchment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,7 +44,10 @@ struct Window {
     const char* name;
     int w, h;
 };
-constexpr Window kWindows[] = {{"smallest", 135, 292}, {"default", 448, 972}};
+constexpr Window kWindows[] = {{"smallest", 135, 292}, {"default", 448, 972}, {"phone", 412, 892}};
+// A phone's screen in CSS pixels, where a text under 12 px is hard to read.
+constexpr Window kPhone{"phone", 412, 892};
+constexpr float kSmallestPhonePx = 12.0f;
 
 // Where a picture's own drawing leaves room, as fractions of it (x from the left, y from the
 // bottom): the scroll's ornamental border, and the pictures drawn into the map's selectors.
@@ -399,6 +404,42 @@ TEST(CodexOverTheMap, HidesEveryTextOfTheMap) {
     }
     EXPECT_GT(mapTexts, 0);
 }
+
+// Every text of every panel, in each language, stands at 12 CSS px or more on the phone. Prints
+// each panel's smallest text: the figure to watch when a panel changes.
+class PhoneTexts : public ::testing::TestWithParam<int> {};
+
+TEST_P(PhoneTexts, EveryTextIsAtLeastTwelvePixelsHigh) {
+    const int language = GetParam();
+    const float cssPerCanvas = std::min(kPhone.w / 1080.0f, kPhone.h / 2340.0f);
+    for (const Panel& panel : kPanels) {
+        SCOPED_TRACE(panel.name);
+        DataDir dir;
+        auto s = panel.open(dir, language);
+        ASSERT_NE(s->scene(), nullptr);
+        std::unique_ptr<Renderer> r = Renderer::openOffscreen(kPhone.w, kPhone.h);
+        ASSERT_NE(r, nullptr);
+        r->recordTexts(true);
+        r->draw(*s->scene());
+        const DrawnText* smallest = nullptr;
+        for (const DrawnText& t : r->drawnTexts()) {
+            if (!t.object || !t.object->activeInHierarchy()) continue;
+            const float px = t.emCanvas * cssPerCanvas;
+            EXPECT_GE(px, kSmallestPhonePx - 0.05f) << path(t.object) << " \"" << t.text << "\" at " << px << " px";
+            if (!smallest || t.emCanvas < smallest->emCanvas) smallest = &t;
+        }
+        ASSERT_NE(smallest, nullptr);
+        std::printf("%-22s %.1f px  %s \"%s\"\n", panel.name, smallest->emCanvas * cssPerCanvas,
+                    path(smallest->object).c_str(), smallest->text.substr(0, 40).c_str());
+    }
+}
+
+std::string languageName(const ::testing::TestParamInfo<int>& info) {
+    const char* languages[] = {"English", "Russian", "Spanish"};
+    return languages[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PhoneTexts, ::testing::Values(0, 1, 2), languageName);
 
 std::vector<Case> everyCase() {
     std::vector<Case> out;

@@ -271,7 +271,7 @@ const std::string& refusedBecause() {
 
 Marks record(const std::string& date, const Result& result) {
     Book& b = book();
-    const Marks marks = apply(b, date, result);
+    Marks marks = apply(b, date, result);
     run().last = marks;
     if (!write(b)) std::fprintf(stderr, "orvel: the daily results could not be saved\n");
     return marks;

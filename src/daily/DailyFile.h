@@ -18,7 +18,7 @@ constexpr const char* kFileName = "Daily.json";
 constexpr const char* kFormat = "orvel-daily";
 constexpr int kVersion = 1;
 constexpr int kMaxDays = 60;
-constexpr size_t kMaxBytes = 32 * 1024;
+constexpr size_t kMaxBytes = size_t{32} * 1024;
 
 struct Result {
     bool won = false;

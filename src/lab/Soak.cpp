@@ -252,7 +252,10 @@ private:
         Session& s = *_session;
         GameController* gc = GameController::instance;
         CommonData* cd = CommonData::instance;
-        if (!gc || !cd) fail("no battle after the way there");
+        if (!gc || !cd) {
+            fail("no battle after the way there");
+            return "none";
+        }
         if (!_violation.empty()) return "none";
         const int sub = cd->subLocation;
         const bool tutor = GameParams::isTutor;

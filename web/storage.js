@@ -36,6 +36,10 @@ Module.orvelStorage = (function () {
   var dirty = new Set();  // written since the last copy (a file written twice in one millisecond keeps its mtime)
   var retryMs = 0, retryTimer = null;
   var told = {};
+  // Kept pictures (megabytes each) wait for tasks of their own after the frame that drew them:
+  // cloned into the storage with the saves, they held that frame for as long again.
+  var KEPT = /\/PictureCache\//;
+  var keptQueue = new Map(), keptTimer = null;  // path -> { mtime, mode }
 
   function problem(kind) {
     if (told[kind]) return;
@@ -157,7 +161,11 @@ Module.orvelStorage = (function () {
     if (!db) return scheduleRetry();
     var local = localSet();
     var puts = [], dels = [];
-    local.forEach(function (e, path) { if (expected.get(path) !== e.mtime || dirty.has(path)) puts.push(path); });
+    local.forEach(function (e, path) {
+      if (expected.get(path) === e.mtime && !dirty.has(path)) return;
+      if (KEPT.test(path) && FS.isFile(e.mode)) queueKept(path, e);
+      else puts.push(path);
+    });
     dirty.clear();
     expected.forEach(function (_, path) { if (!local.has(path) && ours.has(path)) dels.push(path); });
     if (!puts.length && !dels.length) return;
@@ -207,6 +215,41 @@ Module.orvelStorage = (function () {
     };
     tx.onerror = function (e) { e.preventDefault(); };  // the abort that follows reports it
     // Sent to the storage now: a page closed right after still finds this copy whole.
+    if (tx.commit) tx.commit();
+  }
+
+  function queueKept(path, e) {
+    expected.set(path, e.mtime);  // not queued again by the next copy
+    ours.add(path);
+    keptQueue.set(path, e);
+    if (!keptTimer) keptTimer = setTimeout(copyKept, 0);
+  }
+
+  // One kept picture per task, in a transaction of its own; a failure only means the next start
+  // draws it again.
+  function copyKept() {
+    keptTimer = null;
+    var next = keptQueue.entries().next();
+    if (next.done) return;
+    var path = next.value[0], e = next.value[1];
+    keptQueue.delete(path);
+    if (keptQueue.size) keptTimer = setTimeout(copyKept, 0);
+    if (!db || s.readOnly) { expected.delete(path); return; }
+    var node;
+    try { node = FS.lookupPath(path).node; } catch (e) { expected.delete(path); return; }
+    var tx;
+    try {
+      tx = db.transaction([STORE], 'readwrite');
+      tx.objectStore(STORE).put({ timestamp: new Date(e.mtime), mode: e.mode, contents: MEMFS.getFileDataAsTypedArray(node) },
+                                path);
+    } catch (e) {
+      expected.delete(path);
+      return;
+    }
+    s.inflight++;
+    tx.oncomplete = function () { s.inflight--; };
+    tx.onabort = function () { s.inflight--; expected.delete(path); };
+    tx.onerror = function (ev) { ev.preventDefault(); };
     if (tx.commit) tx.commit();
   }
 
@@ -280,7 +323,7 @@ Module.orvelStorage = (function () {
     },
 
     // No copy is due, under way or waiting for another try.
-    idle: function () { return !s.due && s.inflight === 0 && !retryTimer; },
+    idle: function () { return !s.due && s.inflight === 0 && !retryTimer && !keptQueue.size; },
 
     // From now on this tab writes nothing: another one plays.
     stopWriting: function () {

@@ -7,7 +7,9 @@
 //    the first frame.
 // Each figure twice: as this machine runs it, and with the CPU throttled four times (CDP
 // Emulation.setCPUThrottlingRate), as a mid-range phone runs it. Prints one JSON object.
-// ORVEL_BENCH_LOADS sets how many loads each figure takes (5 by default).
+// ORVEL_BENCH_LOADS sets how many loads each figure takes (5 by default). ORVEL_BENCH_BEFORE names
+// the folder of an earlier build of the page: its loads alternate with this one's in the same run
+// and its figures print beside them (pageBefore).
 import path from 'node:path';
 
 import { mkdirSync } from 'node:fs';
@@ -15,6 +17,7 @@ import { mkdirSync } from 'node:fs';
 import { openBrowser, pageDir, root, shotDir } from '../../tests/web/support.mjs';
 
 const LOADS = Number(process.env.ORVEL_BENCH_LOADS || 5);
+const BEFORE = process.env.ORVEL_BENCH_BEFORE || null;
 
 async function throttled(page, rate) {
   if (rate === 1) return;
@@ -57,36 +60,38 @@ async function heaviestWave(rate) {
   }
 }
 
-async function loads(rate) {
-  const first = [], later = [], bytes = [], blockFirst = [], blockLater = [];
-  for (let i = 0; i < LOADS; i++) {
-    // A browser of its own each time: no storage, no cache, no service worker yet.
-    const session = await openBrowser(pageDir);
-    try {
-      const page = await session.browser.newPage();
-      await page.setViewport({ width: 412, height: 892, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-      await throttled(page, rate);
-      await watchLongTasks(page);
-      await page.goto(session.url);
-      await page.waitForFunction(() => window.Module && Module.orvelPage && Module.orvelPage.firstFrameMs !== null,
-                                 { timeout: 60000, polling: 20 });
-      first.push(await page.evaluate(() => Module.orvelPage.firstFrameMs));
-      await new Promise((r) => setTimeout(r, 1500));  // what the first seconds of play cost
-      blockFirst.push(await blocks(page));
-      // The worker has taken its copies once it controls the page.
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
-      await new Promise((r) => setTimeout(r, 500));
-      bytes.push(session.sent.bytes);
-      await page.reload();
-      await page.waitForFunction(() => window.Module && Module.orvelPage && Module.orvelPage.firstFrameMs !== null,
-                                 { timeout: 60000, polling: 20 });
-      later.push(await page.evaluate(() => Module.orvelPage.firstFrameMs));
-      await new Promise((r) => setTimeout(r, 1500));
-      blockLater.push(await blocks(page));
-    } finally {
-      await session.close();
-    }
+// One load of the page in `dir` on a first visit and a later one, into `into`.
+async function load(rate, dir, into) {
+  // A browser of its own each time: no storage, no cache, no service worker yet.
+  const session = await openBrowser(dir);
+  try {
+    const page = await session.browser.newPage();
+    await page.setViewport({ width: 412, height: 892, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await throttled(page, rate);
+    await watchLongTasks(page);
+    await page.goto(session.url);
+    await page.waitForFunction(() => window.Module && Module.orvelPage && Module.orvelPage.firstFrameMs !== null,
+                               { timeout: 60000, polling: 20 });
+    into.first.push(await page.evaluate(() => Module.orvelPage.firstFrameMs));
+    await new Promise((r) => setTimeout(r, 1500));  // what the first seconds of play cost
+    into.blockFirst.push(await blocks(page));
+    // The worker has taken its copies once it controls the page; the kept pictures are stored.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
+    await page.waitForFunction(() => Module.orvelPage.idle(), { timeout: 60000 });
+    await new Promise((r) => setTimeout(r, 500));
+    into.bytes.push(session.sent.bytes);
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.orvelPage && Module.orvelPage.firstFrameMs !== null,
+                               { timeout: 60000, polling: 20 });
+    into.later.push(await page.evaluate(() => Module.orvelPage.firstFrameMs));
+    await new Promise((r) => setTimeout(r, 1500));
+    into.blockLater.push(await blocks(page));
+  } finally {
+    await session.close();
   }
+}
+
+function summary({ first, later, bytes, blockFirst, blockLater }) {
   return {
     interactiveFirstVisitMs: { median: Math.round(median(first)), all: first.map(Math.round) },
     interactiveLaterVisitMs: { median: Math.round(median(later)), all: later.map(Math.round) },
@@ -98,9 +103,21 @@ async function loads(rate) {
   };
 }
 
+const figures = () => ({ first: [], later: [], bytes: [], blockFirst: [], blockLater: [] });
+
+// This build's loads, and the earlier build's between them when there is one.
+async function loads(rate) {
+  const now = figures(), then = figures();
+  for (let i = 0; i < LOADS; i++) {
+    if (BEFORE) await load(rate, BEFORE, then);
+    await load(rate, pageDir, now);
+  }
+  return BEFORE ? { page: summary(now), pageBefore: summary(then) } : { page: summary(now) };
+}
+
 const out = {};
 for (const rate of [1, 4]) {
   const key = rate === 1 ? 'unthrottled' : `cpuThrottled${rate}x`;
-  out[key] = { heaviestWave: await heaviestWave(rate), page: await loads(rate) };
+  out[key] = { heaviestWave: await heaviestWave(rate), ...(await loads(rate)) };
 }
 console.log(JSON.stringify(out, null, 2));

@@ -7,6 +7,7 @@
 #include "flow/Language.h"
 #include "battle/Relaxed.h"
 #include "platform/Scene.h"
+#include "platform/PortableMath.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ void CommonData::populateAllLocationsRegularEnemyHP() {
     a.assign(4,
              std::vector<std::vector<std::vector<int>>>(4, std::vector<std::vector<int>>(7, std::vector<int>(4, 0))));
     for (int l = 0; l < 4; ++l) {
-        float g = l == 0 ? 1.0f : static_cast<float>(std::pow(static_cast<double>(kStep), static_cast<double>(l)));
+        float g = l == 0 ? 1.0f : static_cast<float>(pmath::pow(static_cast<double>(kStep), l));
         for (int s = 0; s < 4; ++s) {
             for (int w = 0; w < 7; ++w) {
                 for (int k = 0; k < 4; ++k) {

@@ -5,6 +5,7 @@
 
 #include "battle/CommonData.h"
 #include "battle/Relaxed.h"
+#include "platform/PortableMath.h"
 
 namespace endless {
 
@@ -37,8 +38,7 @@ std::vector<std::vector<int>> hpRows(int location, int subLocation, Difficulty d
         for (size_t j = 1; j < 4; ++j) hb[r][j] = static_cast<int>(e[r][j] * 40.0f + static_cast<float>(hb[r][j - 1]));
     }
     constexpr float kStep = 1.11f;
-    const float g0 =
-        location == 0 ? 1.0f : static_cast<float>(std::pow(static_cast<double>(kStep), static_cast<double>(location)));
+    const float g0 = location == 0 ? 1.0f : static_cast<float>(pmath::pow(static_cast<double>(kStep), location));
     float g = g0;
     for (int s = 0; s < subLocation; ++s) g = g * kStep;
     std::vector<std::vector<int>> out = hb;

@@ -7,6 +7,7 @@
 #include "castle/CastleFire.h"
 #include "enemies/EnemyUnit.h"
 #include "platform/Runtime.h"
+#include "platform/PortableMath.h"
 #include "platform/Scene.h"
 #include "settings/Settings.h"
 
@@ -197,6 +198,6 @@ void HitFeedback::updateShakes(float dt) {
     _shakeClock += dt;
     // A fixed wobble, not a random one: the battle's random source is left alone.
     const float strength = kScreenShake * (_screenShake / kScreenShakeTime);
-    const Vec2 offset{std::sin(_shakeClock * 57.0f) * strength, std::cos(_shakeClock * 43.0f) * strength * 0.7f};
+    const Vec2 offset{pmath::sin(_shakeClock * 57.0f) * strength, pmath::cos(_shakeClock * 43.0f) * strength * 0.7f};
     t.setPosition(_screenShake > 0.0f ? _cameraRest + offset : _cameraRest);
 }

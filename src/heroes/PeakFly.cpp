@@ -5,6 +5,7 @@
 
 #include "enemies/EnemyUnit.h"
 #include "platform/Physics.h"
+#include "platform/PortableMath.h"
 #include "platform/Runtime.h"
 
 void PeakFly::onCreated() {
@@ -33,7 +34,7 @@ void PeakFly::onCollisionContact(GameObject* other) {
 
 void PeakFly::disactivateThisObject() { _gameObject->setActive(false); }
 
-float PeakFly::LookAt2D(Vec2 forward) { return std::atan2(forward.y, forward.x) * kRadToDeg - 90.0f; }
+float PeakFly::LookAt2D(Vec2 forward) { return pmath::atan2(forward.y, forward.x) * kRadToDeg - 90.0f; }
 
 void PeakFly::frameUpdate() {
     const float dt = Time::deltaTime();

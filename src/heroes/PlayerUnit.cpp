@@ -13,6 +13,7 @@
 #include "heroes/SuperHitBase.h"
 #include "platform/Audio.h"
 #include "platform/Physics.h"
+#include "platform/PortableMath.h"
 #include "platform/Runtime.h"
 #include "pools/ObjectPuller.h"
 
@@ -128,7 +129,7 @@ void PlayerUnit::animationFalse() {
 }
 
 Vec2 PlayerUnit::RotateAttackVector(Vec2 attackDirection, float delta) {
-    const float c = std::cos(delta), s = std::sin(delta);
+    const float c = pmath::cos(delta), s = pmath::sin(delta);
     return {attackDirection.x * c - attackDirection.y * s, attackDirection.x * s + attackDirection.y * c};
 }
 
@@ -186,7 +187,7 @@ void PlayerUnit::faceFlight(GameObject* object) const {
         object->transform.setRotation(0.0f);
         return;
     }
-    object->transform.setRotation(std::atan2(attackDirection.y, attackDirection.x) * kRadToDeg - 90.0f);
+    object->transform.setRotation(pmath::atan2(attackDirection.y, attackDirection.x) * kRadToDeg - 90.0f);
 }
 
 GameObject* PlayerUnit::takeShot(int harm) {

@@ -5,6 +5,7 @@
 
 #include "battle/CommonData.h"
 #include "platform/Input.h"
+#include "platform/PortableMath.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 
@@ -37,6 +38,6 @@ void AimController::physicsStep() {
     } else if (touches == 0) {
         _angle += (Clockwise ? RotateSpeed : -RotateSpeed) * Time::fixedDeltaTime;
         _transform->setPosition(
-            {_centre.x + std::sin(_angle) * RotateRadiusX, _centre.y + std::cos(_angle) * RotateRadiusY});
+            {_centre.x + pmath::sin(_angle) * RotateRadiusX, _centre.y + pmath::cos(_angle) * RotateRadiusY});
     }
 }

@@ -2,6 +2,8 @@
 // Small value types shared by the engine and the game: world vectors, colours, rectangles.
 #include <cmath>
 
+#include "platform/PortableMath.h"
+
 struct Vec2 {
     float x = 0.0f;
     float y = 0.0f;
@@ -44,7 +46,7 @@ struct Vec2 {
     static float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     // Rotates by an angle in radians, counter-clockwise.
     Vec2 rotated(float radians) const {
-        const float c = std::cos(radians), s = std::sin(radians);
+        const float c = pmath::cos(radians), s = pmath::sin(radians);
         return {x * c - y * s, x * s + y * c};
     }
     static Vec2 moveTowards(Vec2 current, Vec2 target, float maxDistance) {

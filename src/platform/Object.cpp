@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/Scene.h"
+#include "platform/PortableMath.h"
 
 namespace detail {
 struct CloneContext {
@@ -75,7 +76,7 @@ void Transform::setLocalRotation(float degrees) {
 
 void Transform::setUp(Vec2 direction) {
     if (direction.sqrMagnitude() < 1e-12f) return;
-    setRotation(std::atan2(direction.y, direction.x) * kRadToDeg - 90.0f);
+    setRotation(pmath::atan2(direction.y, direction.x) * kRadToDeg - 90.0f);
 }
 
 Vec2 Transform::up() const { return Vec2{0.0f, 1.0f}.rotated(rotation() * kDegToRad); }

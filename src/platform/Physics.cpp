@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/PortableMath.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 
@@ -318,7 +319,7 @@ Rect Collider2D::bounds() const {
     Vec2 h{std::fabs(half.x * scale.x), std::fabs(half.y * scale.y)};
     Vec2 off{offset.x * scale.x, offset.y * scale.y};
     const float a = transform().rotation() * kRadiansPerDegree;
-    const float c = std::cos(a), s = std::sin(a);
+    const float c = pmath::cos(a), s = pmath::sin(a);
     const Vec2 centre = transform().position() + Vec2{off.x * c - off.y * s, off.x * s + off.y * c};
     if (!dynamic_cast<const CircleCollider2D*>(this)) {
         h = {std::fabs(h.x * c) + std::fabs(h.y * s), std::fabs(h.x * s) + std::fabs(h.y * c)};
@@ -333,7 +334,9 @@ bool Collider2D::overlapsPoint(Vec2 world) const {
     if (_impl && _impl->fixture) {
         // The body may not have caught up with a move made this frame: test against the transform.
         const float a = transform().rotation() * kRadiansPerDegree;
-        b2Transform xf(toB2(transform().position()), b2Rot(a));
+        b2Rot turn;
+        pmath::sinCos(a, turn.s, turn.c);
+        b2Transform xf(toB2(transform().position()), turn);
         return _impl->fixture->GetShape()->TestPoint(xf, toB2(world));
     }
     const Rect r = bounds();

@@ -25,6 +25,7 @@
 #include "platform/Runtime.h"
 #include "platform/UI.h"
 #include "feedback/Counters.h"
+#include "platform/FileExchange.h"
 #include "replay/Recorder.h"
 #include "report/BattleReport.h"
 #include "scenes/Scenes.h"
@@ -159,6 +160,7 @@ Session::~Session() {
 void Session::run(int frames) {
     for (int i = 0; i < frames; ++i) {
         ++_frame;
+        exchange::deliverPending();  // a file chosen in the last frame, as the page hands it over
         _app->runFrame();
         if (_extraEnergy > 0) giveExtraEnergy();
         auto range = _presses.equal_range(_frame);
@@ -337,6 +339,7 @@ nlohmann::json Session::state() const {
     addReplayState(*this, out);
     addReplayListState(*this, out);
     addDailyState(*this, out);
+    addPageFilesState(out);
     out["events"] = events();
     return out;
 }

@@ -160,5 +160,10 @@ void addRecordsState(const Session& session, nlohmann::json& out);
 void addReplayState(const Session& session, nlohmann::json& out);
 void addReplayListState(const Session& session, nlohmann::json& out);
 void addDailyState(const Session& session, nlohmann::json& out);
+// The page's replay files (StatePageFiles.cpp): with a stand-in for the browser, Download writes
+// into `downloadsDir` (empty: the data folder) and Open a replay chooses `chooseFile` (empty:
+// the player cancels).
+void usePageFiles(const std::string& downloadsDir, const std::string& chooseFile);
+void addPageFilesState(nlohmann::json& out);
 
 }  // namespace lab

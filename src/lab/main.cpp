@@ -115,8 +115,9 @@ struct SceneArgs {
     std::string screenshot;
     bool state = false, showTables = false;
     std::string runUntilEvent;
-    bool replays = false;  // the map's Replays list open
-    int watch = -1;        // its entry watched
+    bool replays = false;                  // the map's Replays list open
+    int watch = -1;                        // its entry watched
+    std::string downloadsDir, chooseFile;  // the page's replay files
 };
 
 void addSceneOptions(CLI::App& cli, SceneArgs& a) {
@@ -192,6 +193,10 @@ void addSceneOptions(CLI::App& cli, SceneArgs& a) {
     cli.add_flag("--daily", opt.daily,
                  "start the daily battle of --date (or today), as the map's Daily battle button does "
                  "(its village and Classic, whatever --sub and --difficulty say)");
+    cli.add_option("--downloads", a.downloadsDir,
+                   "as the page does: the report and the Replays list offer Download (written into this folder)");
+    cli.add_option("--choose-file", a.chooseFile,
+                   "as the page does: the Replays list offers Open a replay, and the file chooser picks this file");
     cli.add_flag("--state", a.state, "print the game state as JSON after the last frame");
     cli.add_flag("--tables", a.showTables, "print every balancing table as JSON");
 }
@@ -356,6 +361,7 @@ int sceneCommand(const SceneArgs& a) {
     if (a.opt.continueBattle)
         if (const std::string e = continueProblem(a.opt.dataDir); !e.empty()) return fail(e);
 
+    if (!a.downloadsDir.empty() || !a.chooseFile.empty()) lab::usePageFiles(a.downloadsDir, a.chooseFile);
     lab::Session session(a.opt);
     for (const auto& path : paths) session.scheduleFinger(path);
     for (const auto& [key, frame] : parsedKeys) session.scheduleKey(key, frame);

@@ -175,6 +175,7 @@ void ReplayList::show() {
         const bool shown = entry < _rows.size();
         if (v.object) v.object->setActive(shown);
         if (v.starButton) v.starButton->setActive(shown);
+        if (v.downloadButton) v.downloadButton->setActive(shown);
         if (!shown) continue;
         const Row& row = _rows[entry];
         if (v.village) v.village->sprite = Assets::sprite("map", "village" + std::to_string(row.village));
@@ -237,4 +238,10 @@ bool ReplayList::pressRow(int slot) {
 bool ReplayList::pressStar(int slot) {
     if (_scrolled) return false;
     return toggleStar(_first + slot);
+}
+
+std::string ReplayList::pathOfSlot(int slot) const {
+    const int entry = _first + slot;
+    if (_scrolled || slot < 0 || entry >= static_cast<int>(_rows.size())) return {};
+    return _rows[static_cast<size_t>(entry)].path;
 }

@@ -37,6 +37,7 @@ public:
         TextLabel* detail = nullptr;
         TextLabel* date = nullptr;
         GameObject* starButton = nullptr;
+        GameObject* downloadButton = nullptr;  // the page's only
         Image* star = nullptr;
     };
 
@@ -77,6 +78,9 @@ public:
     // The bindings of the row shown in `slot` and of its star: nothing when the finger scrolled.
     bool pressRow(int slot);
     bool pressStar(int slot);
+    // The file of the row shown in `slot` (the page's download of it); empty when the finger
+    // scrolled or the slot shows none.
+    std::string pathOfSlot(int slot) const;
     // What the list last had to tell the player; empty when nothing.
     const std::string& notice() const { return _notice; }
 

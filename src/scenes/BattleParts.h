@@ -75,6 +75,8 @@ void buildReport(BattleBuild& b);
 void buildTips(BattleBuild& b);
 // The report's Watch replay button; while a replay is watched, its controls over the battle.
 void buildReplayParts(BattleBuild& b);
+// The page's Download on the report (BattleReplayFiles.cpp).
+void buildReplayFileButtons(BattleBuild& b);
 // The report's stars, "New best!" and record marks on its sheet (ReportStarsPanel.cpp).
 ReportStars* buildReportStars(Scene& scene, BattleReport* report, GameObject* sheet);
 

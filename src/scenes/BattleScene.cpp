@@ -226,6 +226,7 @@ void buildBattle(Scene& scene) {
     scene.createObject("DifficultyHint")->addComponent<DifficultyHint>();
     buildTips(b);
     buildReplayParts(b);
+    buildReplayFileButtons(b);
     buildAudio(gc);
 
     // Last, so that it starts after everything it rebuilds a continued battle over and sees each

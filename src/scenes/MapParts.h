@@ -25,4 +25,6 @@ ContinueOffer* buildContinueOffer(Scene& scene, GameObject* gameCanvas);
 RecordsOnMap* buildRecordsOnMap(Scene& scene, MapController* map);
 // The Replays button on the map's canvas and the list on a canvas of its own (MapReplays.cpp).
 ReplayList* buildReplayList(Scene& scene, MapController* map);
+// The page's Open a replay and a download beside each row's star (MapReplayFiles.cpp).
+void buildReplayListFiles(GameObject* card, ReplayList* list);
 }  // namespace scenes

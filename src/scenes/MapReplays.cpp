@@ -7,6 +7,7 @@
 
 #include "flow/MapController.h"
 #include "platform/FolderLink.h"
+#include "replay/ReplayFiles.h"
 #include "replay/ReplayList.h"
 #include "scenes/MapParts.h"
 #include "scenes/SceneKit.h"
@@ -83,8 +84,11 @@ ReplayList* buildReplayList(Scene& scene, MapController* mc) {
 
     list->noticeText = ink(c, "replaysNotice", 34, {0, -1640}, {880, 100}, kNotice);
 
-    const float closeX = browser::kOpensFolders ? 215.0f : 0.0f;
-    if (browser::kOpensFolders) {
+    // The page opens the player's own files where a desktop opens the folder.
+    const bool pageFiles = replay::files::available();
+    const bool folders = browser::kOpensFolders && !pageFiles;
+    const float closeX = folders || pageFiles ? 215.0f : 0.0f;
+    if (folders) {
         Button* folder = uiButton(c, "replaysOpenFolder", "button_wide", kBottom, {0.5f, 0}, {-205, 110}, {450, 140},
                                   [list] { list->openFolder(); });
         uiImage(folder->gameObject(), "Icon", "icon_folder", kLeft, {0, 0.5f}, {30, 6}, {96, 80});
@@ -97,6 +101,8 @@ ReplayList* buildReplayList(Scene& scene, MapController* mc) {
                              [list] { list->close(); });
     list->closeLabel = uiText(close->gameObject(), "Label", "", 42, kCenter, kCenter, {0, 4}, {300, 90}, kTitle);
     list->closeLabel->bold = true;
+
+    if (pageFiles) buildReplayListFiles(c, list);
 
     list->panel = dim->gameObject();
     list->panel->setActive(false);

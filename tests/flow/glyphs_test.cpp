@@ -10,6 +10,7 @@
 #include "battle/GameParams.h"
 #include "checkpoint/CheckpointTexts.h"
 #include "daily/DailyTexts.h"
+#include "replay/ReplayFiles.h"
 #include "replay/ReplayTexts.h"
 #include "codex/CodexTexts.h"
 #include "feedback/Counters.h"
@@ -80,6 +81,7 @@ std::vector<std::pair<std::string, std::string>> everyGameText() {
             out.emplace_back("alreadyRunningText" + in, SaveNotices::alreadyRunningText());
             for (const auto& [name, text] : checkpointText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : replayText::all()) out.emplace_back(name + in, text);
+            for (const auto& [name, text] : replayFileText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : recordsText::all()) out.emplace_back(name + in, text);
             for (const auto& [name, text] : dailyText::all()) out.emplace_back(name + in, text);
         }

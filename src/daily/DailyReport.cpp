@@ -27,6 +27,12 @@ void show(GameObject* o, bool on) {
 void set(TextLabel* t, const std::string& text) {
     if (t) t->text = text;
 }
+// A line kept whole: its spaces do not break, so a long one is narrowed to its box instead.
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == ' ' ? std::string("\u00A0") : std::string(1, c);
+    return out;
+}
 }  // namespace
 
 void DailyReport::onCreated() { watch(scene()); }
@@ -71,17 +77,18 @@ void DailyReport::fill() {
     const daily::Marks& marks = *daily::lastMarks();
     for (GameObject* o : hiddenForDaily) show(o, false);
     show(section, true);
-    set(title, dailyText::dailyBattle() + " \u00B7 " + dailyText::date(marks.date));
+    set(title, oneLine(dailyText::dailyBattle()));
+    set(dateText, oneLine(dailyText::date(marks.date)));
     const daily::Book& book = daily::book();
     const daily::Day* today = book.find(marks.date);
-    set(bestCaption, dailyText::bestOfTheDay() + (today ? " (" + dailyText::tries(today->tries) + ")" : ""));
-    set(bestLine, dailyText::result(today ? today->best : marks.result));
+    set(bestCaption, oneLine(dailyText::bestOfTheDay() + (today ? " (" + dailyText::tries(today->tries) + ")" : "")));
+    set(bestLine, oneLine(dailyText::result(today ? today->best : marks.result)));
     set(earlierCaption, dailyText::earlierDays());
     size_t row = 0;
     for (const daily::Day& d : book.days) {
         if (d.date == marks.date || row >= earlierDates.size()) continue;
-        set(earlierDates[row], dailyText::date(d.date));
-        set(earlierResults[row], dailyText::result(d.best));
+        set(earlierDates[row], oneLine(dailyText::date(d.date)));
+        set(earlierResults[row], oneLine(dailyText::result(d.best)));
         ++row;
     }
     for (size_t i = row; i < earlierDates.size(); ++i) {

@@ -34,7 +34,8 @@ public:
     BattleReport* report = nullptr;
     GameObject* section = nullptr;            // inactive unless the battle is the day's
     std::vector<GameObject*> hiddenForDaily;  // the harm bars it stands in for
-    TextLabel* title = nullptr;               // "Daily battle · 2 January 2027"
+    TextLabel* title = nullptr;               // "Daily battle"
+    TextLabel* dateText = nullptr;            // "2 January 2027", beside it
     TextLabel* bestCaption = nullptr;
     TextLabel* bestLine = nullptr;
     TextLabel* earlierCaption = nullptr;

@@ -37,8 +37,10 @@ DailyReport* buildDailyReport(BattleBuild& b) {
     Image* plate = uiImage(sheet, "DailySection", "daily_plate", kTop, {0.5f, 1.0f}, {0, -905}, {860, 560});
     GameObject* p = plate->gameObject();
     view->section = p;
-    view->title = ink(p, "dailyTitle", 40, kTop, {0.5f, 1.0f}, {-20, -22}, {700, 56}, TextLabel::Align::Left);
+    view->title = ink(p, "dailyTitle", 36, kTopLeft, {0, 1}, {40, -22}, {300, 54}, TextLabel::Align::Left);
     view->title->bold = true;
+    view->dateText =
+        ink(p, "dailyDate", 28, kTopLeft, {1, 1}, {736, -30}, {390, 46}, TextLabel::Align::Right, kInkSoft);
     view->bestCaption =
         ink(p, "dailyBestCaption", 32, kTop, {0.5f, 1.0f}, {0, -92}, {780, 44}, TextLabel::Align::Left, kInkSoft);
     view->bestLine = ink(p, "dailyBest", 44, kTop, {0.5f, 1.0f}, {0, -140}, {780, 60}, TextLabel::Align::Left);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "daily/DailyFile.h"
 #include "battle/CommonData.h"
 #include "battle/GameController.h"
 #include "checkpoint/CheckpointFile.h"
@@ -291,6 +292,26 @@ const Panel kPanels[] = {
     {"report",
      [](const DataDir& d, int l) {
          auto s = battle(d, l);
+         GameController::instance->EndGame(false);
+         s->run(150);
+         return s;
+     }},
+    {"dailyReport",
+     [](const DataDir& d, int l) {
+         // The longest date of the year beside an earlier day, the day's best a win.
+         files::setPersistentDataPath(d.path.string());
+         daily::Book book;
+         daily::apply(book, "2027-09-29", {true, 22, 22, 5999000, 10});
+         daily::apply(book, "2027-09-30", {false, 188, 222, 5999000, 10});
+         daily::write(book);
+         support::writePref(d, l);
+         lab::Options o;
+         o.language = l;
+         o.dataDir = d.path.string();
+         o.date = "2027-09-30";
+         o.daily = true;
+         auto s = std::make_unique<lab::Session>(o);
+         s->run(2);
          GameController::instance->EndGame(false);
          s->run(150);
          return s;

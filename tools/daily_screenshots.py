@@ -119,7 +119,7 @@ sh("xdotool", "key", "3")  # x3: the idle battle is over within half a minute of
 # The report stands a moment after the end: its section shows the day's best and earlier days.
 time.sleep(18.0)
 shot("02-report-daily-results", wid)
-click(320, 665)  # Share card
+click(320, 744)  # Share card
 time.sleep(2.0)
 shot("03-report-card-saved", wid)
 cards = sorted(glob.glob(os.path.join(DATA, "Cards", "*.png")))

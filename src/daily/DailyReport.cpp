@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "battle/CommonData.h"
 #include "battle/GameParams.h"
@@ -26,6 +27,13 @@ void show(GameObject* o, bool on) {
 }
 void set(TextLabel* t, const std::string& text) {
     if (t) t->text = text;
+}
+// The home folder as "~": the path the player reads is shorter and says the same.
+std::string shortPath(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    const std::string h = home ? home : "";
+    if (h.size() > 1 && path.rfind(h + "/", 0) == 0) return "~" + path.substr(h.size());
+    return path;
 }
 // A line kept whole: its spaces do not break, so a long one is narrowed to its box instead.
 std::string oneLine(const std::string& text) {
@@ -78,7 +86,7 @@ void DailyReport::fill() {
     for (GameObject* o : hiddenForDaily) show(o, false);
     show(section, true);
     set(title, oneLine(dailyText::dailyBattle()));
-    set(dateText, oneLine(dailyText::date(marks.date)));
+    set(dateText, oneLine(dailyText::shortDate(marks.date)));
     const daily::Book& book = daily::book();
     const daily::Day* today = book.find(marks.date);
     set(bestCaption, oneLine(dailyText::bestOfTheDay() + (today ? " (" + dailyText::tries(today->tries) + ")" : "")));
@@ -87,7 +95,7 @@ void DailyReport::fill() {
     size_t row = 0;
     for (const daily::Day& d : book.days) {
         if (d.date == marks.date || row >= earlierDates.size()) continue;
-        set(earlierDates[row], oneLine(dailyText::date(d.date)));
+        set(earlierDates[row], oneLine(dailyText::shortDate(d.date)));
         set(earlierResults[row], oneLine(dailyText::result(d.best)));
         ++row;
     }
@@ -114,6 +122,6 @@ std::string DailyReport::share() {
     if (_cardPath.empty())
         std::fprintf(stderr, "orvel: the share card could not be written%s%s\n", _cardProblem.empty() ? "" : ": ",
                      _cardProblem.c_str());
-    set(savedText, _cardPath.empty() ? dailyText::cardNotSaved() : dailyText::cardSaved(_cardPath));
+    set(savedText, _cardPath.empty() ? dailyText::cardNotSaved() : dailyText::cardSaved(shortPath(_cardPath)));
     return _cardPath;
 }

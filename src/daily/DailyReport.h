@@ -28,7 +28,7 @@ std::string cardPath(const Card& card);
 
 class DailyReport : public ComponentT<DailyReport>, public BattleWatcher {
 public:
-    static constexpr int kEarlierRows = 4;
+    static constexpr int kEarlierRows = 3;
 
     // Scene settings.
     BattleReport* report = nullptr;

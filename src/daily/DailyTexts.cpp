@@ -36,6 +36,16 @@ std::string date(const std::string& iso) {
                       day + " de " + kMonthsSpanish[month] + " de " + year);
 }
 
+std::string shortDate(const std::string& iso) {
+    if (!daily::daysOf(iso)) return iso;
+    static const char* kShortEnglish[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string y = iso.substr(0, 4), m = iso.substr(5, 2), d = iso.substr(8, 2);
+    const int month = std::stoi(m) - 1;
+    return inLanguage(std::to_string(std::stoi(d)) + " " + kShortEnglish[month] + " " + y, d + "." + m + "." + y,
+                      d + "/" + m + "/" + y);
+}
+
 std::string bestOfTheDay() { return inLanguage("Best of the day", "Лучшее за день", "Lo mejor del día"); }
 std::string earlierDays() { return inLanguage("Earlier days", "Прошлые дни", "Días anteriores"); }
 std::string noEarlierDays() {
@@ -79,6 +89,7 @@ std::vector<std::pair<std::string, std::string>> all() {
     daily::Result won{true, 16, 16, 401000, 8};
     return {{"dailyBattle", dailyBattle()},
             {"date", date("2027-09-21")},
+            {"shortDate", shortDate("2027-09-21")},
             {"bestOfTheDay", bestOfTheDay()},
             {"earlierDays", earlierDays()},
             {"noEarlierDays", noEarlierDays()},

@@ -11,6 +11,8 @@ namespace dailyText {
 std::string dailyBattle();
 // "2 January 2027" / "2 января 2027" / "2 de enero de 2027"; the text as it is when not a date.
 std::string date(const std::string& isoDate);
+// Where room is short: "2 Jan 2027" / "02.01.2027" / "02/01/2027".
+std::string shortDate(const std::string& isoDate);
 std::string bestOfTheDay();
 std::string earlierDays();
 std::string noEarlierDays();

@@ -34,34 +34,35 @@ DailyReport* buildDailyReport(BattleBuild& b) {
         const std::string& n = child->name;
         if (n.rfind("harm", 0) == 0 || n.rfind("heroPicture", 0) == 0) view->hiddenForDaily.push_back(child.get());
     }
-    Image* plate = uiImage(sheet, "DailySection", "daily_plate", kTop, {0.5f, 1.0f}, {0, -905}, {860, 560});
+    Image* plate = uiImage(sheet, "DailySection", "daily_plate", kTop, {0.5f, 1.0f}, {0, -900}, {860, 596});
     GameObject* p = plate->gameObject();
     view->section = p;
-    view->title = ink(p, "dailyTitle", 36, kTopLeft, {0, 1}, {40, -22}, {300, 54}, TextLabel::Align::Left);
+    view->title = ink(p, "dailyTitle", 38, kTopLeft, {0, 1}, {40, -18}, {300, 54}, TextLabel::Align::Left);
     view->title->bold = true;
     view->dateText =
-        ink(p, "dailyDate", 28, kTopLeft, {1, 1}, {736, -30}, {390, 46}, TextLabel::Align::Right, kInkSoft);
+        ink(p, "dailyDate", 32, kTopLeft, {1, 1}, {736, -22}, {396, 48}, TextLabel::Align::Right, kInkSoft);
     view->bestCaption =
-        ink(p, "dailyBestCaption", 32, kTop, {0.5f, 1.0f}, {0, -92}, {780, 44}, TextLabel::Align::Left, kInkSoft);
-    view->bestLine = ink(p, "dailyBest", 44, kTop, {0.5f, 1.0f}, {0, -140}, {780, 60}, TextLabel::Align::Left);
+        ink(p, "dailyBestCaption", 32, kTop, {0.5f, 1.0f}, {0, -80}, {780, 44}, TextLabel::Align::Left, kInkSoft);
+    view->bestLine = ink(p, "dailyBest", 44, kTop, {0.5f, 1.0f}, {0, -124}, {780, 58}, TextLabel::Align::Left);
     view->bestLine->bold = true;
     view->earlierCaption =
-        ink(p, "dailyEarlierCaption", 30, kTop, {0.5f, 1.0f}, {0, -244}, {780, 40}, TextLabel::Align::Left, kInkSoft);
+        ink(p, "dailyEarlierCaption", 32, kTop, {0.5f, 1.0f}, {0, -198}, {780, 44}, TextLabel::Align::Left, kInkSoft);
     for (int i = 0; i < DailyReport::kEarlierRows; ++i) {
-        const float y = -290.0f - 42.0f * static_cast<float>(i);
-        view->earlierDates[static_cast<size_t>(i)] = ink(p, "dailyEarlierDate" + std::to_string(i), 30, kTopLeft,
-                                                         {0, 1}, {40, y}, {400, 40}, TextLabel::Align::Left);
-        view->earlierResults[static_cast<size_t>(i)] = ink(p, "dailyEarlierResult" + std::to_string(i), 30, kTopRight,
-                                                           {1, 1}, {-40, y}, {400, 40}, TextLabel::Align::Right);
+        const float y = -244.0f - 42.0f * static_cast<float>(i);
+        view->earlierDates[static_cast<size_t>(i)] = ink(p, "dailyEarlierDate" + std::to_string(i), 32, kTopLeft,
+                                                         {0, 1}, {40, y}, {370, 42}, TextLabel::Align::Left);
+        view->earlierResults[static_cast<size_t>(i)] = ink(p, "dailyEarlierResult" + std::to_string(i), 32, kTopRight,
+                                                           {1, 1}, {-40, y}, {410, 42}, TextLabel::Align::Right);
     }
-    Button* share = uiButton(p, "shareCardButton", "button_wide", kTopLeft, kCenter, {210, -500}, {340, 104},
+    Button* share = uiButton(p, "shareCardButton", "button_wide", kTopLeft, kCenter, {210, -426}, {340, 92},
                              [view] { view->share(); });
-    uiImage(share->gameObject(), "Icon", "icon_share", kLeft, kCenter, {56, 4}, {72, 72});
+    uiImage(share->gameObject(), "Icon", "icon_share", kLeft, kCenter, {56, 4}, {66, 66});
     view->shareButton = share;
     view->shareLabel = uiText(share->gameObject(), "Label", "", 34, kCenter, kCenter, {34, 4}, {210, 60}, kLight);
     view->shareLabel->bold = true;
+    // Under the button, the whole width: a path takes up to three lines.
     view->savedText =
-        ink(p, "cardSavedText", 24, kTopLeft, {0, 0.5f}, {400, -500}, {430, 96}, TextLabel::Align::Left, kInkSoft);
+        ink(p, "cardSavedText", 32, kTopLeft, {0, 1}, {40, -476}, {780, 114}, TextLabel::Align::Left, kInkSoft);
     view->writeCard = writeShareCard;
     share->gameObject()->setActive(false);
     p->setActive(false);

@@ -68,8 +68,8 @@ def share_card():
 
 
 def daily_plate():
-    """860 x 560: a lighter inset on the report's sheet with a sun in its corner."""
-    W, H = 860, 560
+    """860 x 596: a lighter inset on the report's sheet with a sun in its corner."""
+    W, H = 860, 596
     p = Svg(W, H)
     p.shape(rrect(6, 6, W - 6, H - 6, 26), light(PARCH, 0.35), 4, stroke=mix(PARCH, INK, 0.5))
     p.poly(rrect(18, 18, W - 18, 30, 6), light(PARCH, 0.6))
@@ -79,7 +79,7 @@ def daily_plate():
                 (W - 70 + math.cos(a) * 52, 64 - math.sin(a) * 52)], GOLD, 5)
     p.shape([(W - 70 + math.cos(math.pi * k / 16) * 28, 64 - math.sin(math.pi * k / 16) * 28) for k in range(17)],
             SUN, 3.5)
-    p.line([(36, 232), (W - 36, 232)], mix(PARCH, INK, 0.3), 2)
+    p.line([(36, 190), (W - 36, 190)], mix(PARCH, INK, 0.3), 2)
     p.save("ui/daily_plate.svg")
 
 

@@ -9,6 +9,7 @@
 #include "castle/CastleFire.h"
 #include "daily/DailyBattle.h"
 #include "daily/DailyTexts.h"
+#include "platform/FileExchange.h"
 #include "platform/Files.h"
 #include "report/BattleRecord.h"
 #include "report/BattleReport.h"
@@ -122,6 +123,14 @@ std::string DailyReport::share() {
     if (_cardPath.empty())
         std::fprintf(stderr, "orvel: the share card could not be written%s%s\n", _cardProblem.empty() ? "" : ": ",
                      _cardProblem.c_str());
-    set(savedText, _cardPath.empty() ? dailyText::cardNotSaved() : dailyText::cardSaved(shortPath(_cardPath)));
+    // In the page the data folder is out of the player's reach: the card is also handed over as
+    // a download.
+    const std::string name = _cardPath.substr(_cardPath.find_last_of('/') + 1);
+    const bool downloaded =
+        !_cardPath.empty() && exchange::available() &&
+        exchange::offerDownload(name, files::readFileBytes(_cardPath, files::kMaxReadBytes * 16).data);
+    set(savedText, _cardPath.empty() ? dailyText::cardNotSaved()
+                   : downloaded      ? dailyText::cardDownloaded(name)
+                                     : dailyText::cardSaved(shortPath(_cardPath)));
     return _cardPath;
 }

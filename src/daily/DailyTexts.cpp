@@ -79,6 +79,9 @@ std::string shareCard() { return inLanguage("Share card", "Открытка", "T
 std::string cardSaved(const std::string& path) {
     return inLanguage("Card saved: ", "Открытка сохранена: ", "Tarjeta guardada: ") + path;
 }
+std::string cardDownloaded(const std::string& name) {
+    return inLanguage("Card downloaded: ", "Открытка скачана: ", "Tarjeta descargada: ") + name;
+}
 std::string cardNotSaved() {
     return inLanguage("The card could not be saved", "Не удалось сохранить открытку", "No se pudo guardar la tarjeta");
 }
@@ -100,6 +103,7 @@ std::vector<std::pair<std::string, std::string>> all() {
             {"shareCard", shareCard()},
             {"cardSaved", cardSaved("/home/player/.local/share/Orvel/Orvel/Cards/daily-2027-01-02-K7QX2MA.png")},
             {"cardNotSaved", cardNotSaved()},
+            {"cardDownloaded", cardDownloaded("daily-2027-01-02-K7QX2MA.png")},
             {"replayCode", replayCode()}};
 }
 

@@ -26,6 +26,8 @@ std::string tries(int n);
 std::string shareCard();
 std::string cardSaved(const std::string& path);
 std::string cardNotSaved();
+// In the page: "Card downloaded: NAME".
+std::string cardDownloaded(const std::string& name);
 // The card's line under its code.
 std::string replayCode();
 std::string clock(int64_t ms);

@@ -16,6 +16,7 @@
 #include "flow/SaveNotices.h"
 #include "heroes/PlayerUnit.h"
 #include "lab/Bot.h"
+#include "platform/FileExchange.h"
 #include "platform/Files.h"
 #include "platform/Picture.h"
 #include "records/RecordsFile.h"
@@ -223,6 +224,18 @@ TEST(DailyShareCard, TheReportWritesAPngOfTheCardNamedByTheReplaysCode) {
     EXPECT_EQ(w, scenes::kCardW);
     EXPECT_EQ(h, scenes::kCardH);
     EXPECT_EQ(s->state()["daily"]["cardWritten"], path);
+
+    // In the page the same card is also handed over as a download.
+    std::string downloadedName, downloadedBytes;
+    exchange::setStandIn(exchange::StandIn{[&](const std::string& name, const std::string& bytes) {
+                                               downloadedName = name;
+                                               downloadedBytes = bytes;
+                                           },
+                                           {}});
+    ASSERT_TRUE(s->press("shareCardButton"));
+    exchange::setStandIn(std::nullopt);
+    EXPECT_EQ(downloadedName, "daily-2027-01-02-" + code + ".png");
+    EXPECT_EQ(downloadedBytes, support::readRaw(path));
 }
 
 // A whole battle (slow): the bot wins the day's battle in the first village with energy to spare.

@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
@@ -314,6 +315,15 @@ void Scene::flushDestroyed() {
     if (_toDestroy.empty()) return;
     std::vector<GameObject*> doomed;
     doomed.swap(_toDestroy);
+    // Only the topmost go by hand: an object destroyed with an ancestor goes with that ancestor.
+    {
+        const std::unordered_set<const GameObject*> all(doomed.begin(), doomed.end());
+        std::erase_if(doomed, [&all](const GameObject* o) {
+            for (const GameObject* p = o->parent(); p; p = p->parent())
+                if (all.count(p)) return true;
+            return false;
+        });
+    }
     for (GameObject* o : doomed) {
         std::vector<GameObject*> subtree;
         preOrder(o, subtree);

@@ -295,6 +295,27 @@ TEST_F(LifecycleTest, DestroyedObjectsLeaveAtTheEndOfTheFrame) {
     frames(30);  // the delayed call of the destroyed component is dropped
 }
 
+TEST_F(LifecycleTest, AnObjectAndItsChildDestroyedInOneFrameLeaveTogether) {
+    for (bool parentFirst : {true, false}) {
+        SCOPED_TRACE(parentFirst ? "parent first" : "child first");
+        GameObject* child = nullptr;
+        load([&](Scene& s) {
+            child = s.createObject("p")->addChild("c");
+            addRecorder(s, "after");
+        });
+        GameObject* parent = child->parent();
+        child->addComponent<Recorder>()->tag = "child";
+        frames(1);
+        log.clear();
+        scene().destroy(parentFirst ? parent : child);
+        scene().destroy(parentFirst ? child : parent);
+        EXPECT_EQ(log, std::vector<std::string>{"child.disabled"});
+        frames(2);
+        EXPECT_EQ(scene().findObject("p"), nullptr);
+        EXPECT_NE(scene().findObject("after"), nullptr);
+    }
+}
+
 TEST(RandomTest, RangesAndRepeatability) {
     Random::seed(42);
     std::vector<int> first;

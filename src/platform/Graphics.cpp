@@ -271,6 +271,7 @@ Color ParticleEffect::colorAt(const Particle& p) const {
 }
 
 void ParticleEffect::play() {
+    _idle = false;
     _playing = true;
     _playTime = 0.0f;
     _emitted = 0.0f;
@@ -318,7 +319,10 @@ void ParticleEffect::frameUpdate() {
         p.rotation += settings.spin * dt;
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (!_playing) return;
+    if (!_playing) {
+        _idle = _particles.empty();  // until play()
+        return;
+    }
     _playTime += dt;
     if (settings.loop) {
         // Each cycle of `duration` starts with its burst again.

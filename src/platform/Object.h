@@ -112,8 +112,7 @@ public:
     virtual void onEnabled() {}
     virtual void onDisabled() {}
     virtual void onStarted() {}
-    virtual void frameUpdate() {}
-    virtual void physicsStep() {}
+    // frameUpdate and physicsStep: see the private section.
     virtual void onCollisionContact(GameObject* /*other*/) {}
     virtual void onTriggerContact(GameObject* /*other*/) {}
     virtual void onPointerDown() {}
@@ -152,8 +151,17 @@ public:
 
 protected:
     Drawn _drawn = Drawn::Nothing;
+    // True while its frameUpdate has nothing to do: the scene passes over it until an operation
+    // of its own gives it work again and clears it. Not copied.
+    bool _idle = false;
 
 private:
+    // Every frame and every fixed step of 0.02 s. A class overrides them (publicly); the base's
+    // are private so that only the scene reaches them: once called, they mark the class as
+    // having none, and the scene's loops leave it out from then on.
+    virtual void frameUpdate() { _noFrameUpdate = true; }
+    virtual void physicsStep() { _noPhysicsStep = true; }
+
     friend class GameObject;
     friend class Scene;
     friend std::unique_ptr<GameObject> cloneHierarchy(const GameObject&, detail::CloneContext&);
@@ -162,6 +170,8 @@ private:
     bool _created = false;
     bool _enabled = false;  // between its onEnabled and its onDisabled
     bool _started = false;
+    bool _noFrameUpdate = false;  // its frameUpdate is the base's
+    bool _noPhysicsStep = false;
 };
 
 // Gives a component class its copy operation: class Foo : public ComponentT<Foo> { ... }.

@@ -93,7 +93,11 @@ GameObject* Scene::findObject(const std::string& path) const {
     return nullptr;
 }
 
-void Scene::registerComponent(Component* c) { _components.push_back(c); }
+void Scene::registerComponent(Component* c) {
+    _components.push_back(c);
+    _updaters.push_back(c);
+    _steppers.push_back(c);
+}
 
 void Scene::objectActivated(GameObject* o) {
     // Components added by a moment are enabled as they are added; the index loop over the
@@ -180,11 +184,17 @@ void Scene::runPendingStarts() {
 void Scene::fixedStep() {
     runPendingStarts();
     Time::setInFixedStep(true);
-    const size_t n = _components.size();
+    // Components added meanwhile wait for the next step; those found to have no physicsStep
+    // leave the list after it.
+    const size_t n = _steppers.size();
+    bool anyLeft = false;
     for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_gameObject->activeInHierarchy()) c->physicsStep();
+        Component* c = _steppers[i];
+        if (!c || c->_noPhysicsStep || !c->_started || !c->_gameObject->activeInHierarchy()) continue;
+        c->physicsStep();
+        anyLeft = anyLeft || c->_noPhysicsStep;
     }
+    if (anyLeft) std::erase_if(_steppers, [](const Component* c) { return c && c->_noPhysicsStep; });
     if (_physics) _physics->step();
     Time::setInFixedStep(false);
 }
@@ -192,11 +202,15 @@ void Scene::fixedStep() {
 void Scene::frameUpdate() {
     runPendingStarts();
     _clock += Time::deltaTime();
-    const size_t n = _components.size();
+    const size_t n = _updaters.size();
+    bool anyLeft = false;
     for (size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_gameObject->activeInHierarchy()) c->frameUpdate();
+        Component* c = _updaters[i];
+        if (!c || c->_noFrameUpdate || c->_idle || !c->_started || !c->_gameObject->activeInHierarchy()) continue;
+        c->frameUpdate();
+        anyLeft = anyLeft || c->_noFrameUpdate;
     }
+    if (anyLeft) std::erase_if(_updaters, [](const Component* c) { return c && c->_noFrameUpdate; });
 }
 
 void Scene::setPaused(bool paused) {
@@ -215,7 +229,9 @@ void Scene::pausedUpdate() {
     const size_t n = _components.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->updatesWhilePaused && c->_started && c->_gameObject->activeInHierarchy()) c->frameUpdate();
+        if (c && c->updatesWhilePaused && !c->_noFrameUpdate && !c->_idle && c->_started &&
+            c->_gameObject->activeInHierarchy())
+            c->frameUpdate();
     }
 }
 
@@ -324,15 +340,20 @@ void Scene::flushDestroyed() {
             return false;
         });
     }
+    std::unordered_set<const Component*> gone;  // only looked up: no order is taken from it
     for (GameObject* o : doomed) {
         std::vector<GameObject*> subtree;
         preOrder(o, subtree);
         for (GameObject* s : subtree)
             for (auto& c : s->_components) {
                 stopRoutines(*c);
-                std::replace(_components.begin(), _components.end(), c.get(), static_cast<Component*>(nullptr));
-                std::replace(_pendingStarts.begin(), _pendingStarts.end(), c.get(), static_cast<Component*>(nullptr));
+                gone.insert(c.get());
             }
+    }
+    for (auto* list : {&_components, &_updaters, &_steppers, &_pendingStarts})
+        for (Component*& c : *list)
+            if (c && gone.count(c)) c = nullptr;
+    for (GameObject* o : doomed) {
         if (GameObject* p = o->parent()) {
             auto& sib = p->_children;
             sib.erase(std::remove_if(sib.begin(), sib.end(), [o](auto& c) { return c.get() == o; }), sib.end());
@@ -342,6 +363,8 @@ void Scene::flushDestroyed() {
         }
     }
     std::erase(_components, nullptr);
+    std::erase(_updaters, nullptr);
+    std::erase(_steppers, nullptr);
     std::erase_if(_routines, [](const RunningRoutine& r) { return !r.handle; });
 }
 

@@ -111,6 +111,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> _templates;
     std::vector<GameObject*> _adopted;  // kept objects that came live from the previous scene
     std::vector<Component*> _components;
+    // The same, in the same order, less those whose frameUpdate or physicsStep is the base's: of a
+    // crowded battle's tens of thousands of components, half have no frameUpdate and nearly all
+    // no physicsStep.
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _steppers;
     std::vector<Component*> _pendingStarts;
     std::vector<GameObject*> _toDestroy;
     std::vector<DelayedCall> _calls;

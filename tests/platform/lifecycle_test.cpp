@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "platform/App.h"
-#include "support/HeadlessApp.h"
+#include "platform/Graphics.h"
 #include "platform/Runtime.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -314,6 +315,85 @@ TEST_F(LifecycleTest, AnObjectAndItsChildDestroyedInOneFrameLeaveTogether) {
         EXPECT_EQ(scene().findObject("p"), nullptr);
         EXPECT_NE(scene().findObject("after"), nullptr);
     }
+}
+
+// Notes its frames and fixed steps by number; Quiet has neither, so the loops leave it out.
+class Ticks : public ComponentT<Ticks> {
+public:
+    int id = 0;
+    void frameUpdate() override { note("u" + std::to_string(id)); }
+    void physicsStep() override { note("p" + std::to_string(id)); }
+};
+class Quiet : public ComponentT<Quiet> {};
+
+TEST_F(LifecycleTest, UpdatesKeepTheirOrderAmongComponentsThatHaveNone) {
+    load([](Scene& s) {
+        for (int id : {1, 2, 3}) {
+            GameObject* o = s.createObject("o" + std::to_string(id));
+            o->addComponent<Quiet>();
+            o->addComponent<Ticks>()->id = id;
+            o->addComponent<Quiet>();
+        }
+    });
+    frames(3);
+    scene().createObject("o4")->addComponent<Ticks>()->id = 4;
+    scene().findObject("o2")->setActive(false);
+    auto oneFrame = [&] {
+        log.clear();
+        frames(1);
+        std::vector<std::string> updates;
+        for (const std::string& l : log)
+            if (l[0] == 'u') updates.push_back(l);
+        return updates;
+    };
+    EXPECT_EQ(oneFrame(), (std::vector<std::string>{"u1", "u3", "u4"}));
+    scene().findObject("o2")->setActive(true);
+    scene().destroy(scene().findObject("o1"));
+    EXPECT_EQ(oneFrame(), (std::vector<std::string>{"u2", "u3", "u4"}));
+    scene().createObject("o5")->addComponent<Quiet>();
+    scene().findObject("o3")->addComponent<Ticks>()->id = 6;
+    frames(1);
+    log.clear();
+    frames(2);  // each: a fixed step or two (1/60 s against steps of 0.02 s), then the frame
+    const std::vector<std::string> frame = {"u2", "u3", "u4", "u6"};
+    const std::vector<std::string> step = {"p2", "p3", "p4", "p6"};
+    std::vector<std::vector<std::string>> runs;
+    for (const std::string& l : log) {
+        if (runs.empty() || runs.back().size() == frame.size()) runs.emplace_back();
+        runs.back().push_back(l);
+    }
+    ASSERT_GE(runs.size(), 3u);
+    for (const auto& run : runs) EXPECT_EQ(run, run[0][0] == 'p' ? step : frame);
+}
+
+TEST_F(LifecycleTest, AParticleEffectAtRestPlaysAgainAtOnce) {
+    ParticleEffect* fx = nullptr;
+    ParticleEffect* pooled = nullptr;
+    load([&](Scene& s) {
+        fx = s.createObject("sparks")->addComponent<ParticleEffect>();
+        pooled = s.createObject("pooled")->addComponent<ParticleEffect>();
+        pooled->settings.playOnEnable = true;
+        for (ParticleEffect* e : {fx, pooled}) {
+            e->settings.burstCount = 5;
+            e->settings.lifetimeMin = e->settings.lifetimeMax = 1.0f;
+        }
+    });
+    frames(120);  // pooled's first burst dies out; both rest
+    EXPECT_TRUE(fx->particles().empty());
+    EXPECT_TRUE(pooled->particles().empty());
+    fx->play();
+    pooled->gameObject()->setActive(false);
+    pooled->gameObject()->setActive(true);
+    for (ParticleEffect* e : {fx, pooled}) {
+        ASSERT_EQ(e->particles().size(), 5u);
+        EXPECT_EQ(e->particles()[0].age, 0.0f);
+    }
+    frames(1);
+    for (ParticleEffect* e : {fx, pooled}) EXPECT_GT(e->particles()[0].age, 0.0f);
+    frames(58);
+    EXPECT_FALSE(fx->particles().empty()) << "a particle lives its whole second";
+    frames(3);
+    EXPECT_TRUE(fx->particles().empty());
 }
 
 TEST(RandomTest, RangesAndRepeatability) {

@@ -296,7 +296,11 @@ SpriteTexture* RasterCache::get(const Sprite& s, float need, unsigned long frame
     }
     const Vec2 size = s.size();
     if (size.x <= 0.0f || size.y <= 0.0f) return nullptr;
-    float scale = std::max({need * (_software ? 1.0f : kRasterHeadroom), keep, 1.0f});
+    float scale = need * (_software ? 1.0f : kRasterHeadroom);
+    // A picture that fills the screen gets no room to grow: it is drawn no larger, and its
+    // drawing is most of a start's time (a quarter of it more pixels for nothing).
+    if (_screenSide > 0.0f) scale = std::min(scale, std::max(need, _screenSide / std::max(size.x, size.y)));
+    scale = std::max({scale, keep, 1.0f});
     scale = std::min(scale, static_cast<float>(kMaxTextureSide) / std::max(size.x, size.y));
     const int w = std::max(1, static_cast<int>(std::ceil(size.x * scale)));
     const int h = std::max(1, static_cast<int>(std::ceil(size.y * scale)));

@@ -75,6 +75,9 @@ public:
 
     size_t bytes() const;
     void setBudget(size_t bytes) { _budget = bytes; }
+    // The screen's longer side in device pixels (0: unknown): no picture is made with room to
+    // grow past it, as none is drawn larger than the screen.
+    void setScreenSide(float px) { _screenSide = px; }
     size_t budget() const { return _budget; }
 
 private:
@@ -87,5 +90,6 @@ private:
     std::shared_ptr<SpriteTexture::Pool> _pool;
     std::vector<std::weak_ptr<SpriteTexture>> _entries;  // every picture made, some gone since
     size_t _sweepAt = 64;
+    float _screenSide = 0.0f;
     size_t _budget = kDefaultBudget;
 };

@@ -812,6 +812,7 @@ void SdlRenderer::draw(Scene& scene) {
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(_r, &sx, &sy);
     _pxScale = sx > 0.0f ? sx : 1.0f;
+    _rasters->setScreenSide(static_cast<float>(std::max(Screen::width(), Screen::height())) * _pxScale);
 
     Camera* cam = scene.mainCamera;
     if (!cam || !cam->gameObject()->activeInHierarchy()) {

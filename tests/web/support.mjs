@@ -57,7 +57,9 @@ export const state = (page) => page.evaluate(() => Module.orvelState());
 
 export async function frames(page, n) {
   const target = (await page.evaluate(() => Module.orvelPage.frames)) + n;
-  await page.waitForFunction((t) => Module.orvelPage.frames >= t, { polling: 'raf', timeout: 30000 }, target);
+  // Asked again of a page that has just reloaded (its Module not yet whole): false there, not an error.
+  await page.waitForFunction((t) => window.Module && Module.orvelPage && Module.orvelPage.frames >= t,
+                             { polling: 'raf', timeout: 30000 }, target);
 }
 
 // Plays on until `check(state)` holds; the last state otherwise (the caller asserts on it).

@@ -23,8 +23,6 @@ constexpr int kLogicalH = 2340;
 constexpr int kMinW = kLogicalW / 8;
 constexpr int kMinH = kLogicalH / 8;
 constexpr int kIconPx = 64;
-// Tries, 10 ms apart, for the window manager to tell the frame of a restored window.
-constexpr int kFrameWaits = 20;
 
 bool isVirtualDriver(const char* name) {
     return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 || std::strcmp(name, "evdev") == 0;
@@ -163,11 +161,11 @@ Window* Window::open(const std::string& title, int w, int h, const WindowPlaceme
         // The frame is known only once the window manager has framed the shown window.
         window->_restored = saved;
         window->_fitPending = true;
-        for (int wait = 0; wait < kFrameWaits && window->_fitPending; ++wait) {
-            SDL_PumpEvents();
-            window->fitFrameOnce();
-            if (window->_fitPending) SDL_Delay(10);
-        }
+        // A window manager may have framed it already; if not, the window events that its
+        // framing brings fit it (handle). Waiting for them here cost every start 0.2 s where no
+        // window manager runs.
+        SDL_PumpEvents();
+        window->fitFrameOnce();
     }
     return window;
 }

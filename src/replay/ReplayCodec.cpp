@@ -303,14 +303,17 @@ std::string encode(const ReplayData& d) {
 
 Decoded decode(const std::string& bytes) {
     Decoded out;
-    auto refuse = [&](std::string why) {
+    auto refuse = [&](std::string why, Refusal kind = Refusal::Damaged) {
         out.data.reset();
         out.problem = std::move(why);
+        out.refusal = kind;
         return out;
     };
     if (bytes.size() > kMaxBytes)
-        return refuse("it is larger than any battle makes (" + std::to_string(bytes.size()) + " bytes)");
-    if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 4) != 0) return refuse("it is not a replay file");
+        return refuse("it is larger than any battle makes (" + std::to_string(bytes.size()) + " bytes)",
+                      Refusal::TooLarge);
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 4) != 0)
+        return refuse("it is not a replay file", Refusal::NotAReplay);
     const size_t body = bytes.size() - 4;
     Reader tail(bytes, bytes.size());
     {
@@ -322,7 +325,8 @@ Decoded decode(const std::string& bytes) {
             for (int i = 0; i < 4; ++i) v.byte();
             const uint64_t version = v.varint();
             if (v.ok() && version != static_cast<uint64_t>(kFormatVersion))
-                return refuse("it is of another format version (" + std::to_string(version) + ")");
+                return refuse("it is of another format version (" + std::to_string(version) + ")",
+                              Refusal::OtherVersion);
             return refuse("it is damaged: its checksum does not match (cut or edited)");
         }
     }
@@ -330,7 +334,7 @@ Decoded decode(const std::string& bytes) {
     for (int i = 0; i < 4; ++i) r.byte();
     const uint64_t version = r.varint();
     if (version != static_cast<uint64_t>(kFormatVersion))
-        return refuse("it is of another format version (" + std::to_string(version) + ")");
+        return refuse("it is of another format version (" + std::to_string(version) + ")", Refusal::OtherVersion);
 
     ReplayData d;
     d.gameVersion = r.text(kMaxVersion, "the game version");

@@ -17,9 +17,13 @@ constexpr size_t kMaxBytes = 1 << 20;
 
 std::string encode(const ReplayData& data);
 
+// Why a file was refused, in kinds a player can be told apart.
+enum class Refusal { None, TooLarge, NotAReplay, OtherVersion, Damaged };
+
 struct Decoded {
     std::optional<ReplayData> data;
     std::string problem;  // why it was refused; empty when data is set
+    Refusal refusal = Refusal::None;
 };
 Decoded decode(const std::string& bytes);
 

@@ -33,9 +33,10 @@ bool chooseAndWatch() {
 
 bool watchChosen(const exchange::Chosen& file) {
     // The same reader as the folder's, on the bytes as chosen: nothing of the file is trusted.
-    const Decoded d = file.tooLarge ? Decoded{std::nullopt, "it is larger than any battle makes"} : decode(file.bytes);
+    const Decoded d = file.tooLarge ? Decoded{std::nullopt, "it is larger than any battle makes", Refusal::TooLarge}
+                                    : decode(file.bytes);
     if (!d.data) {
-        g_notice = replayFileText::refused(d.problem);
+        g_notice = replayFileText::refused(d.refusal);
         return false;
     }
     g_notice.clear();
@@ -57,35 +58,37 @@ std::string inLanguage(const std::string& english, const std::string& russian, c
     default: return spanish;
     }
 }
-bool has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 }  // namespace
 
 std::string download() { return inLanguage("Download", "Скачать", "Descargar"); }
 std::string openReplay() { return inLanguage("Open a replay", "Открыть запись", "Abrir repetición"); }
 
-std::string refused(const std::string& problem) {
-    if (has(problem, "larger than"))
+std::string refused(replay::Refusal kind) {
+    switch (kind) {
+    case replay::Refusal::TooLarge:
         return inLanguage("This file is too large to be a replay.", "Этот файл слишком велик для записи.",
                           "Este archivo es demasiado grande para ser una repetición.");
-    if (has(problem, "not a replay"))
+    case replay::Refusal::NotAReplay:
         return inLanguage("This file is not a replay of Orvel.", "Этот файл — не запись Орвела.",
                           "Este archivo no es una repetición de Orvel.");
-    if (has(problem, "format version"))
+    case replay::Refusal::OtherVersion:
         return inLanguage("This replay is of another format and cannot be played.",
                           "Эта запись другого формата, её нельзя воспроизвести.",
                           "Esta repetición es de otro formato y no se puede ver.");
-    return inLanguage("This replay is damaged (cut or edited) and cannot be played.",
-                      "Эта запись повреждена (обрезана или изменена), её нельзя воспроизвести.",
-                      "Esta repetición está dañada (cortada o editada) y no se puede ver.");
+    default:
+        return inLanguage("This replay is damaged (cut or edited) and cannot be played.",
+                          "Эта запись повреждена (обрезана или изменена), её нельзя воспроизвести.",
+                          "Esta repetición está dañada (cortada o editada) y no se puede ver.");
+    }
 }
 
 std::vector<std::pair<std::string, std::string>> all() {
     return {{"download", download()},
             {"openReplay", openReplay()},
-            {"refusedLarge", refused("it is larger than any battle makes")},
-            {"refusedNotReplay", refused("it is not a replay file")},
-            {"refusedVersion", refused("it is of another format version (2)")},
-            {"refusedDamaged", refused("it is damaged")}};
+            {"refusedLarge", refused(replay::Refusal::TooLarge)},
+            {"refusedNotReplay", refused(replay::Refusal::NotAReplay)},
+            {"refusedVersion", refused(replay::Refusal::OtherVersion)},
+            {"refusedDamaged", refused(replay::Refusal::Damaged)}};
 }
 
 }  // namespace replayFileText

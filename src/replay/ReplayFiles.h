@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/FileExchange.h"
+#include "replay/ReplayCodec.h"
 #include "platform/UI.h"
 
 namespace replay::files {
@@ -30,7 +31,7 @@ namespace replayFileText {
 std::string download();    // the button that saves a replay
 std::string openReplay();  // the button that opens one of the player's files
 // Why a chosen file is not played, from the reader's reason.
-std::string refused(const std::string& problem);
+std::string refused(replay::Refusal kind);
 std::vector<std::pair<std::string, std::string>> all();
 }  // namespace replayFileText
 

@@ -103,11 +103,14 @@ TEST_F(PageFiles, DownloadGivesTheFileAndOpenWatchesOnlyAReplayTheReaderTakes) {
     };
     std::string flipped = bytes;
     flipped[flipped.size() / 2] ^= 0x40;
+    std::string otherVersion = bytes;
+    otherVersion[4] = static_cast<char>(replay::kFormatVersion + 1);  // the version follows the magic
     const Bad bad[] = {
-        {"garbage", std::string(3000, 'x'), replayFileText::refused("it is not a replay file")},
-        {"cut", bytes.substr(0, bytes.size() - 9), replayFileText::refused("damaged")},
-        {"flipped", flipped, replayFileText::refused("damaged")},
-        {"10 MiB", std::string(10u << 20, '\0'), replayFileText::refused("it is larger than any battle makes")},
+        {"garbage", std::string(3000, 'x'), replayFileText::refused(replay::Refusal::NotAReplay)},
+        {"cut", bytes.substr(0, bytes.size() - 9), replayFileText::refused(replay::Refusal::Damaged)},
+        {"flipped", flipped, replayFileText::refused(replay::Refusal::Damaged)},
+        {"other version", otherVersion, replayFileText::refused(replay::Refusal::OtherVersion)},
+        {"10 MiB", std::string(10u << 20, '\0'), replayFileText::refused(replay::Refusal::TooLarge)},
     };
     const std::vector<std::string> replaysBefore = [&] {
         std::vector<std::string> names;

@@ -20,6 +20,7 @@
 #include "replay/ReplayTexts.h"
 #include "flow/SceneIndex.h"
 #include "settings/Settings.h"
+#include "records/RecordsFile.h"
 #include "tips/BattleTips.h"
 
 namespace replay {
@@ -36,6 +37,7 @@ struct Saved {
     std::optional<Difficulty> override;
     bool megaHint = false;
     bool tipsQuiet = false;
+    records::Book records;
 };
 
 struct State {
@@ -130,6 +132,8 @@ bool Watch::begin(const ReplayData& data) {
         s.saved.override = Settings::battleOverride;
         s.saved.megaHint = MegaAttackHint::shownThisRun;
         s.saved.tipsQuiet = BattleTips::quiet;
+        // Read from the player's own folder before the scratch one takes its place.
+        s.saved.records = records::book();
     }
     // A tip waits for a press the viewer cannot give, and is the player's to see in a battle.
     BattleTips::quiet = true;
@@ -174,6 +178,10 @@ void Watch::end() {
     Settings::battleOverride = s.saved.override;
     MegaAttackHint::shownThisRun = s.saved.megaHint;
     BattleTips::quiet = s.saved.tipsQuiet;
+    // The watched battle counted into the book in memory; another player's replay would have
+    // left their records there for the next battle to write.
+    records::book() = s.saved.records;
+    records::clearLastMarks();
     BattleCheckpoint::pending.reset();
     s.player.reset();
     if (app) app->scenes().loadScene(scenes::kMap);

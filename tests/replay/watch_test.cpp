@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/Files.h"
+#include "records/RecordsFile.h"
 #include "replay/Player.h"
 #include "replay/ReplayTexts.h"
 #include "replay/Watch.h"
@@ -34,6 +35,10 @@ TEST(WatchReplay, FromTheReportAtX8ToTheVerdictThenASeekAndExit) {
     playOut(s, 60 * 60 * 20);
     s.run(static_cast<int>((BattleReport::kDelay + 0.5f) * 60));
     const int frames = s.recorder()->data().frames;
+    // As if the replay were another player's: none of its records are this player's.
+    std::filesystem::remove(records::filePath());
+    records::resetForNewRun();
+    ASSERT_EQ(records::book(), records::Book{});
     const std::vector<std::string> before = filesIn(dir.path);
     const int achieved = GameParams::achievedSubLocationStatic;
 
@@ -69,6 +74,7 @@ TEST(WatchReplay, FromTheReportAtX8ToTheVerdictThenASeekAndExit) {
     EXPECT_EQ(files::persistentDataPath(), dir.path.string());
     EXPECT_EQ(GameParams::achievedSubLocationStatic, achieved);
     EXPECT_EQ(filesIn(dir.path), before) << "the watched battle wrote nothing of the player's";
+    EXPECT_EQ(records::book(), records::Book{}) << "nor counted into the player's records";
 }
 
 }  // namespace

@@ -282,7 +282,7 @@ TEST(DailyResults, ADayKeepsItsBestAndTheListItsNewestDays) {
     EXPECT_EQ(book.find("2027-01-02")->tries, 3);
 
     for (int d = 1; d <= daily::kMaxDays + 5; ++d) {
-        char date[16];
+        char date[32];  // room for any int, as the compiler counts
         std::snprintf(date, sizeof date, "2026-%02d-%02d", 1 + (d - 1) / 28, 1 + (d - 1) % 28);
         daily::apply(book, date, lostEarly);
     }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "checkpoint/CheckpointFile.h"
+#include "checkpoint/SealedFile.h"
 #include "daily/DailyBattle.h"
 #include "flow/SaveNotices.h"
 #include "platform/Files.h"
@@ -147,48 +147,21 @@ std::string filePath() { return files::join(files::persistentDataPath(), kFileNa
 
 std::string asidePath() { return filePath() + ".bad"; }
 
-std::string encode(const Book& book) {
-    const json days = daysJson(book);
-    json file;
-    file["format"] = kFormat;
-    file["version"] = kVersion;
-    file["checksum"] = checkpoint::checksumOf(days.dump());
-    file["days"] = days;
-    return file.dump();
+namespace {
+const sealed::Kind kSealed{kFormat, kVersion, "days", "daily results file", kMaxBytes};
 }
+
+std::string encode(const Book& book) { return sealed::seal(kSealed, daysJson(book)); }
 
 Decoded decode(const std::string& text) {
     Decoded out;
-    if (text.size() > kMaxBytes) {
-        out.problem = "larger than any daily results file";
+    const sealed::Opened opened = sealed::open(kSealed, text);
+    if (!opened.payload) {
+        out.problem = opened.problem;
         return out;
     }
     try {
-        const json file = json::parse(text, nullptr, false);
-        if (file.is_discarded()) {
-            out.problem = "not JSON (cut short?)";
-            return out;
-        }
-        if (!file.is_object() || file.value("format", json()) != kFormat) {
-            out.problem = "not a daily results file";
-            return out;
-        }
-        const json version = file.value("version", json());
-        if (!version.is_number_integer() || version != kVersion) {
-            out.problem =
-                "of another version (" + version.dump() + ", this game reads " + std::to_string(kVersion) + ")";
-            return out;
-        }
-        auto checksum = file.find("checksum");
-        auto days = file.find("days");
-        if (checksum == file.end() || days == file.end()) {
-            out.problem = "missing its checksum or its days";
-            return out;
-        }
-        if (!checksum->is_string() || checksum->get<std::string>() != checkpoint::checksumOf(days->dump())) {
-            out.problem = "wrong checksum";
-            return out;
-        }
+        const json* days = &*opened.payload;
         if (!days->is_array() || days->size() > static_cast<size_t>(kMaxDays)) {
             out.problem = "not a list of at most " + std::to_string(kMaxDays) + " days";
             return out;

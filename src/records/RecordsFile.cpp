@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "battle/CommonData.h"
-#include "checkpoint/CheckpointFile.h"
+#include "checkpoint/SealedFile.h"
 #include "flow/SaveNotices.h"
 #include "platform/Files.h"
 
@@ -128,48 +128,21 @@ std::string filePath() { return files::join(files::persistentDataPath(), kFileNa
 
 std::string asidePath() { return filePath() + ".bad"; }
 
-std::string encode(const Book& book) {
-    const json records = bookJson(book);
-    json file;
-    file["format"] = kFormat;
-    file["version"] = kVersion;
-    file["checksum"] = checkpoint::checksumOf(records.dump());
-    file["records"] = records;
-    return file.dump();
+namespace {
+const sealed::Kind kSealed{kFormat, kVersion, "records", "records file", kMaxBytes};
 }
+
+std::string encode(const Book& book) { return sealed::seal(kSealed, bookJson(book)); }
 
 Decoded decode(const std::string& text) {
     Decoded out;
-    if (text.size() > kMaxBytes) {
-        out.problem = "larger than any records file";
+    const sealed::Opened opened = sealed::open(kSealed, text);
+    if (!opened.payload) {
+        out.problem = opened.problem;
         return out;
     }
     try {
-        const json file = json::parse(text, nullptr, false);
-        if (file.is_discarded()) {
-            out.problem = "not JSON (cut short?)";
-            return out;
-        }
-        if (!file.is_object() || file.value("format", json()) != kFormat) {
-            out.problem = "not a records file";
-            return out;
-        }
-        const json version = file.value("version", json());
-        if (!version.is_number_integer() || version != kVersion) {
-            out.problem =
-                "of another version (" + version.dump() + ", this game reads " + std::to_string(kVersion) + ")";
-            return out;
-        }
-        auto checksum = file.find("checksum");
-        auto records = file.find("records");
-        if (checksum == file.end() || records == file.end()) {
-            out.problem = "missing its checksum or its records";
-            return out;
-        }
-        if (!checksum->is_string() || checksum->get<std::string>() != checkpoint::checksumOf(records->dump())) {
-            out.problem = "wrong checksum";
-            return out;
-        }
+        const json* records = &*opened.payload;
         Reader r;
         out.book = bookFrom(*records, r);
         if (!out.book) out.problem = r.problem.empty() ? "impossible values" : r.problem;

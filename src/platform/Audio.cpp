@@ -69,7 +69,10 @@ namespace audio {
 bool open() {
     if (g_open) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The mixer works at the sounds' own rate and format, and SDL converts what it mixes to the
+    // device's as it plays: were the mixer to take the device's, every sound would be converted
+    // whole as it is loaded, in one block (a tenth of a second per music track in the page).
+    if (Mix_OpenAudioDevice(22050, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

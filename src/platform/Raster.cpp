@@ -3,16 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/Svg.h"
+
 namespace raster {
 
 bool svgToPng(const std::string& svgPath, int w, int h, const std::string& pngPath, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromFile(svgPath.c_str(), "rb");
-    if (!rw) {
-        error = SDL_GetError();
-        return false;
-    }
-    SDL_Surface* picture = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
+    SDL_Surface* picture = svg::drawFile(svgPath.c_str(), w, h);
     if (!picture) {
         error = SDL_GetError();
         return false;

@@ -10,9 +10,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Graphics.h"
+#include "platform/Svg.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/Page.h"
 #endif
@@ -153,8 +155,13 @@ void storeKept(uint64_t key, const SDL_Surface* s) {
     head.h = static_cast<uint32_t>(s->h);
     head.key = key;
     head.checksum = checksumOf(s);
-    bool ok = std::fwrite(&head, sizeof head, 1, f) == 1;
-    for (int y = 0; ok && y < s->h; ++y) ok = std::fwrite(rowOf(s, y), static_cast<size_t>(s->w) * 4, 1, f) == 1;
+    // One write of the whole file: the page's in-memory files grow by copying on every write.
+    const size_t row = static_cast<size_t>(s->w) * 4;
+    std::vector<unsigned char> bytes(sizeof head + row * static_cast<size_t>(s->h));
+    std::memcpy(bytes.data(), &head, sizeof head);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(bytes.data() + sizeof head + row * static_cast<size_t>(y), rowOf(s, y), row);
+    bool ok = std::fwrite(bytes.data(), bytes.size(), 1, f) == 1;
     ok = std::fclose(f) == 0 && ok;
     if (ok) std::filesystem::rename(temp, path, ec);
     if (!ok || ec) std::filesystem::remove(temp, ec);
@@ -180,10 +187,7 @@ SDL_Surface* rasterise(const Sprite& s, int w, int h) {
     const uint64_t key = mix(mix(svgHash, static_cast<uint64_t>(w)), static_cast<uint64_t>(h));
     if (keep)
         if (SDL_Surface* kept = loadKept(key, w, h)) return kept;
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
+    SDL_Surface* raw = svg::draw(svg.data(), svg.size(), w, h);
     if (!raw) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Graphics.h"
+#include "platform/Svg.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/Page.h"
 #endif
@@ -55,13 +56,11 @@ Rect defaultSize() {
 
 void setIcon(SDL_Window* window) {
     const std::string path = Assets::root() + "/icon/orvel.svg";
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return;  // a window without its icon is still the game
-    if (SDL_Surface* icon = IMG_LoadSizedSVG_RW(rw, kIconPx, kIconPx)) {
+    // A window without its icon is still the game.
+    if (SDL_Surface* icon = svg::drawFile(path.c_str(), kIconPx, kIconPx)) {
         SDL_SetWindowIcon(window, icon);
         SDL_FreeSurface(icon);
     }
-    SDL_RWclose(rw);
 }
 
 }  // namespace

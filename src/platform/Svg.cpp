@@ -52,33 +52,66 @@
 
 namespace svg {
 
-SDL_Surface* draw(const char* text, size_t size, int w, int h) {
-    std::string copy(text, size);  // the parser writes into its text
-    NSVGimage* image = nsvgParse(copy.data(), "px", 96.0f);
-    if (!image || image->width <= 0.0f || image->height <= 0.0f) {
-        if (image) nsvgDelete(image);
+Drawing::Drawing(const char* text, size_t size, int w, int h) {
+    std::string copy(text, size);  // the reader writes into its text
+    _image = nsvgParse(copy.data(), "px", 96.0f);
+    if (!_image || _image->width <= 0.0f || _image->height <= 0.0f) {
         SDL_SetError("Couldn't parse SVG image");
-        return nullptr;
+        _failed = _done = true;
+        return;
     }
-    NSVGrasterizer* rasterizer = nsvgCreateRasterizer();
-    if (!rasterizer) {
-        nsvgDelete(image);
+    _rasterizer = nsvgCreateRasterizer();
+    if (!_rasterizer) {
         SDL_SetError("Couldn't create SVG rasterizer");
-        return nullptr;
+        _failed = _done = true;
+        return;
     }
-    float scale = 1.0f;
-    if (w > 0 && h > 0) scale = SDL_min(static_cast<float>(w) / image->width, static_cast<float>(h) / image->height);
-    else if (w > 0) scale = static_cast<float>(w) / image->width;
-    else if (h > 0) scale = static_cast<float>(h) / image->height;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(SDL_ceilf(image->width * scale)),
-                                       static_cast<int>(SDL_ceilf(image->height * scale)), 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface)
-        nsvgRasterize(rasterizer, image, 0.0f, 0.0f, scale, static_cast<unsigned char*>(surface->pixels), surface->w,
-                      surface->h, surface->pitch);
-    nsvgDeleteRasterizer(rasterizer);
-    nsvgDelete(image);
-    return surface;
+    if (w > 0 && h > 0) _scale = SDL_min(static_cast<float>(w) / _image->width, static_cast<float>(h) / _image->height);
+    else if (w > 0) _scale = static_cast<float>(w) / _image->width;
+    else if (h > 0) _scale = static_cast<float>(h) / _image->height;
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(SDL_ceilf(_image->width * _scale)),
+                                              static_cast<int>(SDL_ceilf(_image->height * _scale)), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
+    if (!_surface || !nsvgRasterizeBegin(_rasterizer, static_cast<unsigned char*>(_surface->pixels), _surface->w,
+                                         _surface->h, _surface->pitch)) {
+        _failed = _done = true;
+        return;
+    }
+    _next = _image->shapes;
+}
+
+Drawing::~Drawing() {
+    SDL_FreeSurface(_surface);
+    if (_rasterizer) nsvgDeleteRasterizer(_rasterizer);
+    if (_image) nsvgDelete(_image);
+}
+
+bool Drawing::step(double seconds) {
+    if (_done) return true;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    while (_next) {
+        nsvgRasterizeShape(_rasterizer, _next, 0.0f, 0.0f, _scale);
+        _next = _next->next;
+        if (SDL_GetPerformanceCounter() - start >= budget) break;
+    }
+    if (_next) return false;
+    nsvgRasterizeEnd(_rasterizer);
+    _done = true;
+    return true;
+}
+
+SDL_Surface* Drawing::take() {
+    if (!_done || _failed) return nullptr;
+    SDL_Surface* s = _surface;
+    _surface = nullptr;
+    return s;
+}
+
+SDL_Surface* draw(const char* text, size_t size, int w, int h) {
+    Drawing d(text, size, w, h);
+    while (!d.step(1.0)) {}
+    return d.take();
 }
 
 SDL_Surface* drawFile(const char* path, int w, int h) {

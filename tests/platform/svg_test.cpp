@@ -78,6 +78,32 @@ TEST(Svg, EdgeCasesOfShapesAgainstTheRowsTheySkip) {
     for (auto [w, h] : {std::pair{100, 100}, {7, 3}, {1, 1}, {333, 333}}) EXPECT_EQ(compare(text, w, h), "");
 }
 
+TEST(Svg, APictureDrawnAShapeAtATimeIsThePictureDrawnAtOnce) {
+    const fs::path f = fs::path(ORVEL_SOURCE_DIR) / "assets/sprites/story/1.svg";
+    const std::string text = readAll(f);
+    svg::Drawing d(text.data(), text.size(), 206, 258);
+    int steps = 0;
+    while (!d.step(0.0)) {
+        EXPECT_EQ(d.take(), nullptr);  // nothing to hand over while not whole
+        ++steps;
+    }
+    EXPECT_GT(steps, 10);  // one shape a step at no time to spare
+    SDL_Surface* stepped = d.take();
+    SDL_Surface* whole = svg::draw(text.data(), text.size(), 206, 258);
+    ASSERT_TRUE(stepped && whole);
+    EXPECT_EQ(difference(stepped, whole), "");
+    SDL_FreeSurface(stepped);
+    SDL_FreeSurface(whole);
+    // A picture with no shapes is whole at once, and clear.
+    const std::string empty = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)";
+    svg::Drawing e(empty.data(), empty.size(), 4, 4);
+    EXPECT_TRUE(e.step(0.0));
+    SDL_Surface* clear = e.take();
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(static_cast<const Uint32*>(clear->pixels)[5], 0u);
+    SDL_FreeSurface(clear);
+}
+
 TEST(Svg, WhatIsNotAPictureIsRefusedWithAReason) {
     for (const std::string& text : {std::string(), std::string("not a picture"), std::string("<svg width=\"0\"/>")}) {
         SDL_ClearError();

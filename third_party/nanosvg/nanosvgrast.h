@@ -69,6 +69,13 @@ NSVG_EXPORT void nsvgRasterize(NSVGrasterizer* r,
 				               NSVGimage* image, float tx, float ty, float scale,
 				               unsigned char* dst, int w, int h, int stride);
 
+// Altered for Orvel: the same drawing in steps, one shape at a time (nsvgRasterize is these three).
+// Begin clears dst and returns 0 when the rasterizer cannot hold a row; each shape is then drawn in
+// the image's order with the same arguments, and End finishes the pixels.
+NSVG_EXPORT int nsvgRasterizeBegin(NSVGrasterizer* r, unsigned char* dst, int w, int h, int stride);
+NSVG_EXPORT void nsvgRasterizeShape(NSVGrasterizer* r, NSVGshape* shape, float tx, float ty, float scale);
+NSVG_EXPORT void nsvgRasterizeEnd(NSVGrasterizer* r);
+
 // Deletes rasterizer context.
 NSVG_EXPORT void nsvgDeleteRasterizer(NSVGrasterizer*);
 
@@ -1402,13 +1409,8 @@ static void dumpEdges(NSVGrasterizer* r, const char* name)
 }
 */
 
-NSVG_EXPORT void nsvgRasterize(NSVGrasterizer* r,
-				   NSVGimage* image, float tx, float ty, float scale,
-				   unsigned char* dst, int w, int h, int stride)
+NSVG_EXPORT int nsvgRasterizeBegin(NSVGrasterizer* r, unsigned char* dst, int w, int h, int stride)
 {
-	NSVGshape *shape = NULL;
-	NSVGedge *e = NULL;
-	NSVGcachedPaint cache;
 	int i;
 
 	r->bitmap = dst;
@@ -1419,76 +1421,97 @@ NSVG_EXPORT void nsvgRasterize(NSVGrasterizer* r,
 	if (w > r->cscanline) {
 		r->cscanline = w;
 		r->scanline = (unsigned char*)realloc(r->scanline, w);
-		if (r->scanline == NULL) return;
+		if (r->scanline == NULL) return 0;
 	}
 
 	for (i = 0; i < h; i++)
 		memset(&dst[i*stride], 0, w*4);
+	return 1;
+}
 
-	for (shape = image->shapes; shape != NULL; shape = shape->next) {
-		if (!(shape->flags & NSVG_FLAGS_VISIBLE))
-			continue;
+NSVG_EXPORT void nsvgRasterizeShape(NSVGrasterizer* r, NSVGshape* shape, float tx, float ty, float scale)
+{
+	NSVGedge *e = NULL;
+	NSVGcachedPaint cache;
+	int i;
 
-		if (shape->fill.type != NSVG_PAINT_NONE) {
-			nsvg__resetPool(r);
-			r->freelist = NULL;
-			r->nedges = 0;
+	if (!(shape->flags & NSVG_FLAGS_VISIBLE))
+		return;
 
-			nsvg__flattenShape(r, shape, scale);
+	if (shape->fill.type != NSVG_PAINT_NONE) {
+		nsvg__resetPool(r);
+		r->freelist = NULL;
+		r->nedges = 0;
 
-			// Scale and translate edges
-			for (i = 0; i < r->nedges; i++) {
-				e = &r->edges[i];
-				e->x0 = tx + e->x0;
-				e->y0 = (ty + e->y0) * NSVG__SUBSAMPLES;
-				e->x1 = tx + e->x1;
-				e->y1 = (ty + e->y1) * NSVG__SUBSAMPLES;
-			}
+		nsvg__flattenShape(r, shape, scale);
 
-			// Rasterize edges
-			if (r->nedges != 0)
-				qsort(r->edges, r->nedges, sizeof(NSVGedge), nsvg__cmpEdge);
-
-			// now, traverse the scanlines and find the intersections on each scanline, use non-zero rule
-			nsvg__initPaint(&cache, &shape->fill, shape->opacity);
-
-			nsvg__rasterizeSortedEdges(r, tx,ty,scale, &cache, shape->fillRule);
+		// Scale and translate edges
+		for (i = 0; i < r->nedges; i++) {
+			e = &r->edges[i];
+			e->x0 = tx + e->x0;
+			e->y0 = (ty + e->y0) * NSVG__SUBSAMPLES;
+			e->x1 = tx + e->x1;
+			e->y1 = (ty + e->y1) * NSVG__SUBSAMPLES;
 		}
-		if (shape->stroke.type != NSVG_PAINT_NONE && (shape->strokeWidth * scale) > 0.01f) {
-			nsvg__resetPool(r);
-			r->freelist = NULL;
-			r->nedges = 0;
 
-			nsvg__flattenShapeStroke(r, shape, scale);
+		// Rasterize edges
+		if (r->nedges != 0)
+			qsort(r->edges, r->nedges, sizeof(NSVGedge), nsvg__cmpEdge);
+
+		// now, traverse the scanlines and find the intersections on each scanline, use non-zero rule
+		nsvg__initPaint(&cache, &shape->fill, shape->opacity);
+
+		nsvg__rasterizeSortedEdges(r, tx,ty,scale, &cache, shape->fillRule);
+	}
+	if (shape->stroke.type != NSVG_PAINT_NONE && (shape->strokeWidth * scale) > 0.01f) {
+		nsvg__resetPool(r);
+		r->freelist = NULL;
+		r->nedges = 0;
+
+		nsvg__flattenShapeStroke(r, shape, scale);
 
 //			dumpEdges(r, "edge.svg");
 
-			// Scale and translate edges
-			for (i = 0; i < r->nedges; i++) {
-				e = &r->edges[i];
-				e->x0 = tx + e->x0;
-				e->y0 = (ty + e->y0) * NSVG__SUBSAMPLES;
-				e->x1 = tx + e->x1;
-				e->y1 = (ty + e->y1) * NSVG__SUBSAMPLES;
-			}
-
-			// Rasterize edges
-			if (r->nedges != 0)
-				qsort(r->edges, r->nedges, sizeof(NSVGedge), nsvg__cmpEdge);
-
-			// now, traverse the scanlines and find the intersections on each scanline, use non-zero rule
-			nsvg__initPaint(&cache, &shape->stroke, shape->opacity);
-
-			nsvg__rasterizeSortedEdges(r, tx,ty,scale, &cache, NSVG_FILLRULE_NONZERO);
+		// Scale and translate edges
+		for (i = 0; i < r->nedges; i++) {
+			e = &r->edges[i];
+			e->x0 = tx + e->x0;
+			e->y0 = (ty + e->y0) * NSVG__SUBSAMPLES;
+			e->x1 = tx + e->x1;
+			e->y1 = (ty + e->y1) * NSVG__SUBSAMPLES;
 		}
-	}
 
-	nsvg__unpremultiplyAlpha(dst, w, h, stride);
+		// Rasterize edges
+		if (r->nedges != 0)
+			qsort(r->edges, r->nedges, sizeof(NSVGedge), nsvg__cmpEdge);
+
+		// now, traverse the scanlines and find the intersections on each scanline, use non-zero rule
+		nsvg__initPaint(&cache, &shape->stroke, shape->opacity);
+
+		nsvg__rasterizeSortedEdges(r, tx,ty,scale, &cache, NSVG_FILLRULE_NONZERO);
+	}
+}
+
+NSVG_EXPORT void nsvgRasterizeEnd(NSVGrasterizer* r)
+{
+	nsvg__unpremultiplyAlpha(r->bitmap, r->width, r->height, r->stride);
 
 	r->bitmap = NULL;
 	r->width = 0;
 	r->height = 0;
 	r->stride = 0;
+}
+
+NSVG_EXPORT void nsvgRasterize(NSVGrasterizer* r,
+				   NSVGimage* image, float tx, float ty, float scale,
+				   unsigned char* dst, int w, int h, int stride)
+{
+	NSVGshape *shape = NULL;
+
+	if (!nsvgRasterizeBegin(r, dst, w, h, stride)) return;
+	for (shape = image->shapes; shape != NULL; shape = shape->next)
+		nsvgRasterizeShape(r, shape, tx, ty, scale);
+	nsvgRasterizeEnd(r);
 }
 
 #endif

@@ -1,5 +1,7 @@
 #include "flow/MapController.h"
 
+#include <cstdlib>
+
 #include "battle/GameParams.h"
 #include "flow/GameAnalitics.h"
 #include "flow/Language.h"
@@ -96,6 +98,19 @@ void MapController::hideSaveNotice() {
     setActive(saveNoticeObject, false);
 }
 
+namespace {
+constexpr int kLastStoryPicture = 13;
+
+// The two layers take turns, so the picture a layer shows next is two after the one it shows:
+// drawn ahead, so that turning the page does not stop a frame to draw it.
+void drawNextAhead(SpriteRenderer* layer, SpriteAtlas* atlas, int shown) {
+    if (!layer) return;
+    layer->ahead.clear();
+    if (atlas && shown > 0 && shown + 2 <= kLastStoryPicture)
+        if (Sprite* next = atlas->getSprite(std::to_string(shown + 2))) layer->ahead.push_back(next);
+}
+}  // namespace
+
 void MapController::activateStoryPictures() {
     // Nothing under the pictures takes a press meanwhile: the village icons would start a battle.
     for (GameObject* point : subLocationPointsOnMap) setActive(point, false);
@@ -106,6 +121,8 @@ void MapController::activateStoryPictures() {
     isStoryPictureChangeOn = false;
     storyStep = 0;
     updateStoryText(false);
+    drawNextAhead(StorySpriteRenderer1, storySpritesAtlas, 1);
+    drawNextAhead(StorySpriteRenderer2, storySpritesAtlas, 2);
     play(prosperStoryMusic);
     setActive(StoryParticles, true);
     logEvent("Story_Started");
@@ -113,6 +130,7 @@ void MapController::activateStoryPictures() {
 
 void MapController::showStoryPicture(SpriteRenderer* layer, const std::string& name) {
     if (layer && storySpritesAtlas) layer->sprite = storySpritesAtlas->getSprite(name);
+    drawNextAhead(layer, storySpritesAtlas, std::atoi(name.c_str()));
     changeStoryPictureSortingOrder();
     if (layer) layer->color = {1.0f, 1.0f, 1.0f, 1.0f};
     isStoryPictureChangeOn = true;

@@ -97,6 +97,9 @@ public:
     // The picture drawn a second time over itself, added in this colour at this alpha: a hit's
     // flash brightens the sprite where a tint could only darken it. Alpha 0: none.
     Color flash{1.0f, 1.0f, 1.0f, 0.0f};
+    // Pictures this renderer shows next: made at its size while it is drawn, a little each frame,
+    // so that showing one does not stop a frame to draw it.
+    std::vector<const Sprite*> ahead;
 
     // "_Fill": when set, only that fraction of the sprite is drawn, from the left.
     void getPropertyBlock(MaterialPropertyBlock& out) const { out = _block; }

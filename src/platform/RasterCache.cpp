@@ -179,20 +179,39 @@ bool svgOf(const Sprite& s, std::string& text, uint64_t& hash) {
     return true;
 }
 
-SDL_Surface* rasterise(const Sprite& s, int w, int h) {
+// What a picture of one sprite at one size is being made from: its kept copy, or its SVG text.
+struct Source {
+    SDL_Surface* kept = nullptr;  // the kept picture when there is one (the caller frees it)
     std::string svg;
+    uint64_t key = 0;
+    bool keep = false;  // made pictures of this size are kept
+    bool found = false;
+};
+
+Source sourceOf(const Sprite& s, int w, int h) {
+    Source src;
     uint64_t svgHash = 0;
-    if (!svgOf(s, svg, svgHash)) return nullptr;
-    const bool keep = !g_keptRoot.empty() && w <= kMaxKeptSide && h <= kMaxKeptSide;
-    const uint64_t key = mix(mix(svgHash, static_cast<uint64_t>(w)), static_cast<uint64_t>(h));
-    if (keep)
-        if (SDL_Surface* kept = loadKept(key, w, h)) return kept;
-    SDL_Surface* raw = svg::draw(svg.data(), svg.size(), w, h);
+    if (!svgOf(s, src.svg, svgHash)) return src;
+    src.found = true;
+    src.keep = !g_keptRoot.empty() && w <= kMaxKeptSide && h <= kMaxKeptSide;
+    src.key = mix(mix(svgHash, static_cast<uint64_t>(w)), static_cast<uint64_t>(h));
+    if (src.keep) src.kept = loadKept(src.key, w, h);
+    return src;
+}
+
+// The drawn picture in the cache's format, kept for later runs; `raw` is freed.
+SDL_Surface* finish(const Source& src, SDL_Surface* raw, int w, int h) {
     if (!raw) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
-    if (argb && keep && argb->w == w && argb->h == h) storeKept(key, argb);
+    if (argb && src.keep && argb->w == w && argb->h == h) storeKept(src.key, argb);
     return argb;
+}
+
+SDL_Surface* rasterise(const Sprite& s, int w, int h) {
+    Source src = sourceOf(s, w, h);
+    if (!src.found || src.kept) return src.kept;
+    return finish(src, svg::draw(src.svg.data(), src.svg.size(), w, h), w, h);
 }
 
 bool isOpaque(SDL_Surface* s) {
@@ -244,6 +263,20 @@ void desaturate(SDL_Surface* s) {
 
 }  // namespace
 
+// A picture being made ahead.
+struct RasterCache::Job {
+    const Sprite* sprite = nullptr;  // sprites live as long as the program
+    Size size;
+    float need = 0.0f;
+    Source source;
+    std::unique_ptr<svg::Drawing> drawing;  // null when the kept picture was found
+
+    Job() = default;
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+    ~Job() { SDL_FreeSurface(source.kept); }
+};
+
 void RasterCache::keepPicturesIn(const std::string& folder) { g_keptRoot = folder; }
 
 SpriteTexture::~SpriteTexture() { release(); }
@@ -276,7 +309,14 @@ void RasterCache::rendererGone() { _pool->rendererAlive = false; }
 
 size_t RasterCache::bytes() const { return _pool->bytes; }
 
+// A job that is there for a sprite now drawn is finished first: its picture is the one asked for.
 SpriteTexture* RasterCache::get(const Sprite& s, float need, unsigned long frame) {
+    if (auto job = std::find_if(_jobs.begin(), _jobs.end(), [&s](const auto& j) { return j->sprite == &s; });
+        job != _jobs.end()) {
+        while (!finishStep(**job, 1.0, frame)) {}
+        _jobs.erase(job);
+        return get(s, need, frame);
+    }
     auto* cached = static_cast<SpriteTexture*>(s.texture.get());
     const bool ours = cached && cached->cacheId == _id;
     float keep = 0.0f;  // a growing picture keeps at least the size it had
@@ -298,25 +338,33 @@ SpriteTexture* RasterCache::get(const Sprite& s, float need, unsigned long frame
             need = peak;
         }
     }
+    const Size size = sizeFor(s, need, keep);
+    if (size.w <= 0) return nullptr;
+    return install(s, rasterise(s, size.w, size.h), size, need, frame);
+}
+
+RasterCache::Size RasterCache::sizeFor(const Sprite& s, float need, float keep) const {
     const Vec2 size = s.size();
-    if (size.x <= 0.0f || size.y <= 0.0f) return nullptr;
+    if (size.x <= 0.0f || size.y <= 0.0f) return {};
     float scale = need * (_software ? 1.0f : kRasterHeadroom);
     // A picture that fills the screen gets no room to grow: it is drawn no larger, and its
     // drawing is most of a start's time (a quarter of it more pixels for nothing).
     if (_screenSide > 0.0f) scale = std::min(scale, std::max(need, _screenSide / std::max(size.x, size.y)));
     scale = std::max({scale, keep, 1.0f});
     scale = std::min(scale, static_cast<float>(kMaxTextureSide) / std::max(size.x, size.y));
-    const int w = std::max(1, static_cast<int>(std::ceil(size.x * scale)));
-    const int h = std::max(1, static_cast<int>(std::ceil(size.y * scale)));
+    return {scale, std::max(1, static_cast<int>(std::ceil(size.x * scale))),
+            std::max(1, static_cast<int>(std::ceil(size.y * scale)))};
+}
 
+SpriteTexture* RasterCache::install(const Sprite& s, SDL_Surface* surf, const Size& size, float need,
+                                    unsigned long frame) {
     auto entry = std::make_shared<SpriteTexture>();
     entry->cacheId = _id;
     entry->pool = _pool;
-    entry->w = w;
-    entry->h = h;
+    entry->w = size.w;
+    entry->h = size.h;
     entry->lastUsed = entry->peakSince = frame;
     entry->peakNeed = need;
-    SDL_Surface* surf = rasterise(s, w, h);
     if (surf) {
         entry->opaque = isOpaque(surf);
         entry->texture = SDL_CreateTextureFromSurface(_r, surf);
@@ -327,14 +375,65 @@ SpriteTexture* RasterCache::get(const Sprite& s, float need, unsigned long frame
         entry->failed = true;
     } else {
         SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
-        entry->bytes = bytesOf(w, h);
+        entry->bytes = bytesOf(size.w, size.h);
         _pool->bytes += entry->bytes;
     }
     s.texture = entry;  // the picture it replaces gives its bytes back
-    s.textureScale = scale;
+    s.textureScale = size.scale;
     add(entry);
     trim(frame);
     return entry->failed ? nullptr : entry.get();
+}
+
+// ---- pictures made ahead -------------------------------------------------------------------
+
+
+void RasterCache::prepare(const Sprite& s, float need) {
+    constexpr size_t kMaxJobs = 4;
+    const auto* cached = static_cast<const SpriteTexture*>(s.texture.get());
+    if (cached && cached->cacheId == _id &&
+        (cached->failed || (cached->texture && need <= s.textureScale * kRegrowFactor)))
+        return;  // made already, at about that size
+    if (_jobs.size() >= kMaxJobs ||
+        std::any_of(_jobs.begin(), _jobs.end(), [&s](const auto& j) { return j->sprite == &s; }))
+        return;
+    const Size size = sizeFor(s, need, cached && cached->cacheId == _id ? s.textureScale : 0.0f);
+    if (size.w <= 0) return;
+    auto job = std::make_unique<Job>();
+    job->sprite = &s;
+    job->size = size;
+    job->need = need;
+    job->source = sourceOf(s, size.w, size.h);
+    if (!job->source.found) return;  // get() says why, when it is drawn
+    if (!job->source.kept) {
+        job->drawing = std::make_unique<svg::Drawing>(job->source.svg.data(), job->source.svg.size(), size.w, size.h);
+        if (job->drawing->failed()) return;
+    }
+    _jobs.push_back(std::move(job));
+}
+
+bool RasterCache::finishStep(Job& job, double seconds, unsigned long frame) {
+    SDL_Surface* surf = nullptr;
+    if (job.source.kept) {
+        surf = job.source.kept;
+        job.source.kept = nullptr;
+    } else {
+        if (!job.drawing->step(seconds)) return false;
+        surf = finish(job.source, job.drawing->take(), job.size.w, job.size.h);
+    }
+    install(*job.sprite, surf, job.size, job.need, frame);
+    return true;
+}
+
+void RasterCache::advance(double seconds, unsigned long frame) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!_jobs.empty()) {
+        const double left = seconds - static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
+        if (left <= 0.0) return;
+        if (!finishStep(*_jobs.front(), left, frame)) return;
+        _jobs.erase(_jobs.begin());
+    }
 }
 
 SDL_Texture* RasterCache::grey(const Sprite& s, SpriteTexture& t) {

@@ -69,6 +69,13 @@ public:
     // multiplies it; null while the tint has not been asked for often enough or cannot be made:
     // the caller modulates then.
     SDL_Texture* tinted(const Sprite& s, SpriteTexture& t, bool grey, SDL_Color tint, unsigned long frame);
+    // Starts making the picture of `s` for drawing at `devicePxPerUnit` a few shapes at a time in
+    // advance(), unless it is made already at about that size: a picture shown next, so that
+    // showing it does not stop a frame. When it is drawn before it is whole, it is finished then.
+    void prepare(const Sprite& s, float devicePxPerUnit);
+    // Spends about `seconds` on the pictures being prepared, the first asked first.
+    void advance(double seconds, unsigned long frame);
+    size_t preparing() const { return _jobs.size(); }
     // Called before the renderer goes: its textures go with it, the sprites' pictures must not
     // free them again.
     void rendererGone();
@@ -81,6 +88,17 @@ public:
     size_t budget() const { return _budget; }
 
 private:
+    struct Size {
+        float scale = 0.0f;
+        int w = 0, h = 0;  // 0: nothing to draw
+    };
+    struct Job;  // a picture being made ahead
+
+    Size sizeFor(const Sprite& s, float need, float keep) const;
+    // The picture `surf` (freed here; null when it could not be made) as the sprite's texture.
+    SpriteTexture* install(const Sprite& s, SDL_Surface* surf, const Size& size, float need, unsigned long frame);
+    // Goes on with a job for at most `seconds`; true once its picture is installed.
+    bool finishStep(Job& job, double seconds, unsigned long frame);
     void add(const std::shared_ptr<SpriteTexture>& t);
     void trim(unsigned long frame);
 
@@ -92,4 +110,5 @@ private:
     size_t _sweepAt = 64;
     float _screenSide = 0.0f;
     size_t _budget = kDefaultBudget;
+    std::vector<std::unique_ptr<Job>> _jobs;
 };

@@ -33,6 +33,8 @@ constexpr int kLogicalW = 1080;
 constexpr int kLogicalH = 2340;
 // Texts are broken into lines by their width at this size, whatever size they are drawn at.
 constexpr int kMeasurePx = 200;
+// What a frame spends at most on pictures shown next (SpriteRenderer::ahead).
+constexpr double kAheadSeconds = 0.004;
 
 Uint8 to8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color toSdl(Color c) { return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)}; }
@@ -254,10 +256,7 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     const Sprite* sp = sr.sprite;
     const float vs = sr.visualScale;
     const Vec2 size = sr.worldSize() * std::fabs(vs);
-    if (size.x <= 0.0f || size.y <= 0.0f || sr.color.a <= 0.0f) return;
-    float fill = 1.0f;
-    if (sr.propertyBlock().has("_Fill")) fill = std::clamp(sr.propertyBlock().getFloat("_Fill"), 0.0f, 1.0f);
-    if (fill <= 0.0f) return;
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
 
     const Transform& tf = sr.transform();
     const Vec2 lossy = tf.lossyScale();
@@ -272,6 +271,16 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
         return;
 
     const float needed = std::max(wpx / sp->size().x, hpx / sp->size().y) * _pxScale;
+    // Even while faded out: a faded layer is often the one to show the next picture.
+    for (const Sprite* next : sr.ahead)
+        if (next && next != sp && next->size().x > 0.0f && next->size().y > 0.0f) {
+            // A sprite's own size scales with it; a set drawn size is the same for each picture.
+            const bool own = sr.drawSize.x <= 0.0f || sr.drawSize.y <= 0.0f;
+            _rasters->prepare(*next, own ? needed : std::max(wpx / next->size().x, hpx / next->size().y) * _pxScale);
+        }
+    float fill = 1.0f;
+    if (sr.propertyBlock().has("_Fill")) fill = std::clamp(sr.propertyBlock().getFloat("_Fill"), 0.0f, 1.0f);
+    if (fill <= 0.0f || sr.color.a <= 0.0f) return;
     SpriteTexture* t = textureFor(*sp, needed);
     if (!t) return;
     if (_software) {
@@ -867,6 +876,8 @@ void SdlRenderer::draw(Scene& scene) {
     if (!_straight) _list.dropIfCovered(backgroundAt, viewport, _pxScale);
 
     if (_frame % 120 == 0) purgeText();
+    // The pictures shown next, in what a frame can spare.
+    _rasters->advance(kAheadSeconds, _frame);
 }
 
 void SdlRenderer::present() {

@@ -65,6 +65,55 @@ protected:
     std::vector<SpriteRenderer*> shown;
 };
 
+TEST_F(RasterCacheTest, APictureShownNextIsMadeAheadAndShowingItDrawsNothingMore) {
+    show(0);
+    Sprite* next = shown[1]->sprite;
+    shown[0]->ahead = {next};
+    for (int f = 0; f < 100 && !next->texture; ++f) draw(1);
+    ASSERT_NE(next->texture, nullptr) << "made ahead while sprite 0 shows";
+    EXPECT_FLOAT_EQ(next->textureScale, shown[0]->sprite->textureScale);
+    const void* made = next->texture.get();
+    shown[0]->sprite = next;  // the page turns
+    draw(1);
+    EXPECT_EQ(next->texture.get(), made) << "drawn again when shown";
+    // Faded out, a layer still makes its next picture ahead.
+    shown[0]->color.a = 0.0f;
+    shown[0]->ahead = {shown[2]->sprite};
+    for (int f = 0; f < 100 && !shown[2]->sprite->texture; ++f) draw(1);
+    EXPECT_NE(shown[2]->sprite->texture, nullptr);
+}
+
+TEST_F(RasterCacheTest, APictureShownBeforeItIsWholeIsFinishedInThatFrameWithTheSamePixels) {
+    // Many shapes, each over the whole picture: more than one frame's share to draw.
+    std::string many = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)";
+    for (int i = 0; i < 16; ++i)
+        many += "<rect x=\"0\" y=\"0\" width=\"400\" height=\"400\" fill=\"#" +
+                std::string(i % 2 ? "ff0000" : "0000ff") + "\" opacity=\"0.3\"/>";
+    assets.flat("many", many + "</svg>");
+    Assets::setRoot(std::string(Assets::root()));  // the folder read again, with it
+    Sprite* slow = Assets::sprite("flat", "many");
+    show(0);
+    shown[0]->ahead = {slow};
+    draw(1);
+    ASSERT_EQ(slow->texture, nullptr) << "not yet whole after one frame";
+    std::vector<uint32_t> ahead, direct;
+    int w = 0, h = 0;
+    shown[0]->sprite = slow;
+    draw(1);
+    ASSERT_NE(slow->texture, nullptr);
+    renderer->present();
+    ASSERT_TRUE(renderer->readTarget(ahead, w, h));
+    // The same picture made at once, in a renderer of its own.
+    renderer.reset();
+    slow->texture.reset();
+    renderer = Renderer::openOffscreen(540, 1170);
+    shown[0]->ahead.clear();
+    draw(1);
+    renderer->present();
+    ASSERT_TRUE(renderer->readTarget(direct, w, h));
+    EXPECT_EQ(ahead, direct);
+}
+
 TEST_F(RasterCacheTest, PicturesNotDrawnForAWhileGoOnceAllOfThemTakeMoreThanTheBudget) {
     show(0);
     draw(1);

@@ -63,11 +63,17 @@ std::optional<Battle> battleOf(const std::string& date) {
 
 std::string today() {
     if (!g_today.empty()) return g_today;
+    // Asked every frame on the map; the page's date formatting is slow, so once a second.
+    static time_t written = -1;
+    static std::string text;
     const time_t now = std::time(nullptr);
+    if (now == written) return text;
     std::tm tm{};
     gmtime_r(&now, &tm);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &tm);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &tm);
+    written = now;
+    text = date;
     return text;
 }
 

@@ -387,7 +387,6 @@ SpriteTexture* RasterCache::install(const Sprite& s, SDL_Surface* surf, const Si
 
 // ---- pictures made ahead -------------------------------------------------------------------
 
-
 void RasterCache::prepare(const Sprite& s, float need) {
     constexpr size_t kMaxJobs = 4;
     const auto* cached = static_cast<const SpriteTexture*>(s.texture.get());

@@ -14,6 +14,7 @@
 #include "flow/SaveNotices.h"
 #include "lab/Lab.h"
 #include "platform/App.h"
+#include "platform/Renderer.h"
 #include "platform/Graphics.h"
 #include "platform/UI.h"
 #include "platform/web/Page.h"
@@ -70,6 +71,8 @@ int main() {
         std::fprintf(stderr, "orvel: the page has no canvas to draw on: %s\n", app.windowError().c_str());
         return 1;
     }
+    // A phone makes a new scene's pictures over several frames rather than in one long stop.
+    if (Renderer* r = app.renderer()) r->setPictureTime(0.1);
     // Every battle is recorded, so it can be watched again.
     static replay::Recorder recorder;
     app.frameTap = &recorder;

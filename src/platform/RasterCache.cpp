@@ -387,28 +387,37 @@ SpriteTexture* RasterCache::install(const Sprite& s, SDL_Surface* surf, const Si
 
 // ---- pictures made ahead -------------------------------------------------------------------
 
-void RasterCache::prepare(const Sprite& s, float need) {
-    constexpr size_t kMaxJobs = 4;
+bool RasterCache::ready(const Sprite& s, float need) const {
     const auto* cached = static_cast<const SpriteTexture*>(s.texture.get());
-    if (cached && cached->cacheId == _id &&
-        (cached->failed || (cached->texture && need <= s.textureScale * kRegrowFactor)))
-        return;  // made already, at about that size
-    if (_jobs.size() >= kMaxJobs ||
-        std::any_of(_jobs.begin(), _jobs.end(), [&s](const auto& j) { return j->sprite == &s; }))
-        return;
+    if (!cached || cached->cacheId != _id) return false;
+    const bool atCap = cached->w >= kMaxTextureSide || cached->h >= kMaxTextureSide;
+    return cached->failed || (cached->texture && (need <= s.textureScale * kRegrowFactor || atCap));
+}
+
+bool RasterCache::prepare(const Sprite& s, float need, bool first) {
+    constexpr size_t kMaxJobs = 64;    // a whole new scene's pictures
+    if (ready(s, need)) return false;  // made already, at about that size
+    auto mine = std::find_if(_jobs.begin(), _jobs.end(), [&s](const auto& j) { return j->sprite == &s; });
+    if (mine != _jobs.end()) {
+        if (first) std::rotate(_jobs.begin(), mine, mine + 1);
+        return true;
+    }
+    if (_jobs.size() >= kMaxJobs) return false;
+    const auto* cached = static_cast<const SpriteTexture*>(s.texture.get());
     const Size size = sizeFor(s, need, cached && cached->cacheId == _id ? s.textureScale : 0.0f);
-    if (size.w <= 0) return;
+    if (size.w <= 0) return false;
     auto job = std::make_unique<Job>();
     job->sprite = &s;
     job->size = size;
     job->need = need;
     job->source = sourceOf(s, size.w, size.h);
-    if (!job->source.found) return;  // get() says why, when it is drawn
+    if (!job->source.found) return false;  // get() says why
     if (!job->source.kept) {
         job->drawing = std::make_unique<svg::Drawing>(job->source.svg.data(), job->source.svg.size(), size.w, size.h);
-        if (job->drawing->failed()) return;
+        if (job->drawing->failed()) return false;
     }
-    _jobs.push_back(std::move(job));
+    _jobs.insert(first ? _jobs.begin() : _jobs.end(), std::move(job));
+    return true;
 }
 
 bool RasterCache::finishStep(Job& job, double seconds, unsigned long frame) {
@@ -427,10 +436,11 @@ bool RasterCache::finishStep(Job& job, double seconds, unsigned long frame) {
 void RasterCache::advance(double seconds, unsigned long frame) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!_jobs.empty()) {
+    // At least one step: a frame with no time to spare still moves them on.
+    for (bool first = true; !_jobs.empty(); first = false) {
         const double left = seconds - static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
-        if (left <= 0.0) return;
-        if (!finishStep(*_jobs.front(), left, frame)) return;
+        if (left <= 0.0 && !first) return;
+        if (!finishStep(*_jobs.front(), std::max(left, 0.0), frame)) return;
         _jobs.erase(_jobs.begin());
     }
 }

@@ -72,10 +72,13 @@ public:
     // Starts making the picture of `s` for drawing at `devicePxPerUnit` a few shapes at a time in
     // advance(), unless it is made already at about that size: a picture shown next, so that
     // showing it does not stop a frame. When it is drawn before it is whole, it is finished then.
-    void prepare(const Sprite& s, float devicePxPerUnit);
+    // `first`: before the others (a picture wanted now). True while a job makes it.
+    bool prepare(const Sprite& s, float devicePxPerUnit, bool first = false);
     // Spends about `seconds` on the pictures being prepared, the first asked first.
     void advance(double seconds, unsigned long frame);
     size_t preparing() const { return _jobs.size(); }
+    // get() would hand over the picture of `s` at `devicePxPerUnit` without making one.
+    bool ready(const Sprite& s, float devicePxPerUnit) const;
     // Called before the renderer goes: its textures go with it, the sprites' pictures must not
     // free them again.
     void rendererGone();

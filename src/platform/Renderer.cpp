@@ -109,6 +109,8 @@ public:
     void present() override;
     bool saveScreenshot(const std::string& pngPath) override;
     unsigned windowId() const override { return _window ? SDL_GetWindowID(_window) : 0u; }
+    void setPictureTime(double seconds) override { _pictureTime = seconds; }
+    bool shownWhole() const override { return _shownWhole; }
     DrawStats drawStats() const override { return _redraw.stats(); }
     WindowPlacement placement() const override { return _desktop ? _desktop->placement() : WindowPlacement{}; }
     size_t rasterBytes() const override { return _rasters->bytes(); }
@@ -130,7 +132,20 @@ private:
 
     // ---- helpers: textures ----
     SpriteTexture* textureFor(const Sprite& s, float devicePxPerUnit) {
+        // With a picture time, a picture is made in what is left of the frame's share, and over
+        // the next frames when that is not enough.
+        if (_pictureTime > 0.0 && _rasters->prepare(s, devicePxPerUnit, true)) {
+            _rasters->advance(_pictureTime - secondsSinceDrawStart(), _frame);
+            if (!_rasters->ready(s, devicePxPerUnit)) {
+                _incomplete = true;
+                return nullptr;
+            }
+        }
         return _rasters->get(s, devicePxPerUnit, _frame);
+    }
+    double secondsSinceDrawStart() const {
+        return static_cast<double>(SDL_GetPerformanceCounter() - _drawStart) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
     }
     SDL_Texture* greyFor(const Sprite& s, SpriteTexture& t) { return _rasters->grey(s, t); }
     // A colour-only tint drawn from a picture tinted once: `tex` becomes that picture and `c`
@@ -200,6 +215,11 @@ private:
     bool _straight = false;  // setStraightDrawing
     std::unique_ptr<RasterCache> _rasters;
     unsigned long _frame = 0;
+    double _pictureTime = 0.0;  // setPictureTime
+    Uint64 _drawStart = 0;
+    bool _incomplete = false;  // this frame left pictures to make
+    bool _shownWhole = true;
+    Uint64 _heldSince = 0;  // the screen kept as it was since then (0: not kept)
     bool _mouseDown = false;
     DrawList _list;  // the frame recorded by draw()
     Redraw _redraw;  // what is on screen, and when to show the next frame
@@ -817,6 +837,8 @@ void SdlRenderer::purgeText() {
 
 void SdlRenderer::draw(Scene& scene) {
     ++_frame;
+    _drawStart = SDL_GetPerformanceCounter();
+    _incomplete = false;
     if (_recordTexts) _drawnTexts.clear();
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(_r, &sx, &sy);
@@ -876,11 +898,24 @@ void SdlRenderer::draw(Scene& scene) {
     if (!_straight) _list.dropIfCovered(backgroundAt, viewport, _pxScale);
 
     if (_frame % 120 == 0) purgeText();
-    // The pictures shown next, in what a frame can spare.
-    _rasters->advance(kAheadSeconds, _frame);
+    // The pictures this frame could not make, in its share, else the pictures shown next, in what
+    // a frame can spare.
+    _rasters->advance(_incomplete ? _pictureTime - secondsSinceDrawStart() : kAheadSeconds, _frame);
 }
 
 void SdlRenderer::present() {
+    // A frame without all its pictures keeps the screen as it was, for a few seconds at most.
+    constexpr double kHoldSeconds = 3.0;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (_incomplete) {
+        if (_heldSince == 0) _heldSince = now;
+        if (static_cast<double>(now - _heldSince) / static_cast<double>(SDL_GetPerformanceFrequency()) < kHoldSeconds) {
+            _shownWhole = false;
+            return;
+        }
+    }
+    _heldSince = 0;
+    _shownWhole = !_incomplete;
     // Two device pixels around each change: rounding to pixels and filtering reach no further.
     const float margin = 2.0f / std::max(_pxScale, 0.01f) + 1.0f;
     _redraw.show(_r, _list, _software, margin, DrawList::texturesDestroyed());

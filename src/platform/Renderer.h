@@ -63,6 +63,13 @@ public:
     // Draws and shows the recorded frame if it changes what is on screen (only the parts that
     // changed where the target keeps its pixels), then waits for the display's next frame.
     virtual void present() = 0;
+    // At most about this much of a frame goes to making pictures (0, the default: no limit). What a
+    // frame could not make is made over the next frames while the screen keeps the last whole
+    // frame, for a few seconds at most: on a slow device a new scene comes a moment later instead
+    // of stopping the page for as long as its pictures take.
+    virtual void setPictureTime(double seconds) = 0;
+    // The last present() showed a whole frame: false while it kept the screen as it was.
+    virtual bool shownWhole() const = 0;
     virtual DrawStats drawStats() const = 0;
     // Writes what the last draw produced as a PNG.
     virtual bool saveScreenshot(const std::string& pngPath) = 0;

@@ -58,6 +58,23 @@ protected:
         for (int f = 0; f < frames; ++f) renderer->draw(*app->scenes().activeScene());
     }
 
+    // Many shapes, each over the whole picture: more than one frame's share to draw.
+    Sprite* slowSprite() {
+        std::string many = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)";
+        for (int i = 0; i < 16; ++i)
+            many += "<rect x=\"0\" y=\"0\" width=\"400\" height=\"400\" fill=\"#" +
+                    std::string(i % 2 ? "ff0000" : "0000ff") + "\" opacity=\"0.3\"/>";
+        assets.flat("many", many + "</svg>");
+        Assets::setRoot(std::string(Assets::root()));  // the folder read again, with it
+        return Assets::sprite("flat", "many");
+    }
+    std::vector<uint32_t> screen() {
+        std::vector<uint32_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(renderer->readTarget(px, w, h));
+        return px;
+    }
+
     static constexpr int kSprites = 8;
     support::OwnAssets assets;
     std::unique_ptr<App> app;
@@ -84,14 +101,7 @@ TEST_F(RasterCacheTest, APictureShownNextIsMadeAheadAndShowingItDrawsNothingMore
 }
 
 TEST_F(RasterCacheTest, APictureShownBeforeItIsWholeIsFinishedInThatFrameWithTheSamePixels) {
-    // Many shapes, each over the whole picture: more than one frame's share to draw.
-    std::string many = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)";
-    for (int i = 0; i < 16; ++i)
-        many += "<rect x=\"0\" y=\"0\" width=\"400\" height=\"400\" fill=\"#" +
-                std::string(i % 2 ? "ff0000" : "0000ff") + "\" opacity=\"0.3\"/>";
-    assets.flat("many", many + "</svg>");
-    Assets::setRoot(std::string(Assets::root()));  // the folder read again, with it
-    Sprite* slow = Assets::sprite("flat", "many");
+    Sprite* slow = slowSprite();
     show(0);
     shown[0]->ahead = {slow};
     draw(1);
@@ -112,6 +122,38 @@ TEST_F(RasterCacheTest, APictureShownBeforeItIsWholeIsFinishedInThatFrameWithThe
     renderer->present();
     ASSERT_TRUE(renderer->readTarget(direct, w, h));
     EXPECT_EQ(ahead, direct);
+}
+
+TEST_F(RasterCacheTest, WithAPictureTimeAFrameWithoutItsPicturesKeepsTheScreenUntilTheyAreMade) {
+    show(0);
+    draw(1);
+    renderer->present();
+    const std::vector<uint32_t> before = screen();
+    Sprite* slow = slowSprite();
+    renderer->setPictureTime(1e-9);  // no frame has time for a picture
+    shown[0]->sprite = slow;
+    draw(1);
+    renderer->present();
+    EXPECT_FALSE(renderer->shownWhole());
+    EXPECT_EQ(slow->texture, nullptr);
+    EXPECT_EQ(screen(), before) << "the screen is kept while the picture is made";
+    int frames = 1;
+    for (; !renderer->shownWhole() && frames < 1000; ++frames) {
+        draw(1);
+        renderer->present();
+    }
+    ASSERT_TRUE(renderer->shownWhole());
+    EXPECT_GT(frames, 2) << "made over several frames";
+    const std::vector<uint32_t> whole = screen();
+    EXPECT_NE(whole, before);
+    // The same as the frame drawn at once.
+    renderer.reset();
+    slow->texture.reset();
+    renderer = Renderer::openOffscreen(540, 1170);
+    draw(1);
+    renderer->present();
+    EXPECT_TRUE(renderer->shownWhole());
+    EXPECT_EQ(screen(), whole);
 }
 
 TEST_F(RasterCacheTest, PicturesNotDrawnForAWhileGoOnceAllOfThemTakeMoreThanTheBudget) {

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include "platform/App.h"
+#include "platform/Renderer.h"
 
 namespace {
 std::function<std::string()> g_report;
@@ -17,9 +18,10 @@ bool g_firstFrame = true;
 void frame(void* arg) {
     App& app = *static_cast<App*>(arg);
     app.runFrame();
-    // The page counts the frames; the first one is when the game became interactive.
-    EM_ASM({ Module.orvelPage&& Module.orvelPage.frame($0); }, g_firstFrame);
-    g_firstFrame = false;
+    // The page counts the frames; the first one shown whole is when the game became interactive.
+    const bool whole = !app.renderer() || app.renderer()->shownWhole();
+    EM_ASM({ Module.orvelPage&& Module.orvelPage.frame($0); }, g_firstFrame && whole);
+    if (whole) g_firstFrame = false;
     if (app.quitRequested()) {
         app.quit();
         page::persist();

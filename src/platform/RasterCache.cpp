@@ -172,9 +172,12 @@ void storeKept(uint64_t key, const SDL_Surface* s) {
 
 // The SVG file's text and its hash: what makes a kept picture that of this file.
 bool svgOf(const Sprite& s, std::string& text, uint64_t& hash) {
-    std::ifstream in(s.path(), std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read whole in one go: a character at a time costs as much as drawing a small picture.
+    size_t size = 0;
+    void* data = SDL_LoadFile(s.path().c_str(), &size);
+    if (!data) return false;
+    text.assign(static_cast<const char*>(data), size);
+    SDL_free(data);
     hash = hashBytes(text.data(), text.size(), 3);
     return true;
 }
@@ -392,6 +395,10 @@ bool RasterCache::ready(const Sprite& s, float need) const {
     if (!cached || cached->cacheId != _id) return false;
     const bool atCap = cached->w >= kMaxTextureSide || cached->h >= kMaxTextureSide;
     return cached->failed || (cached->texture && (need <= s.textureScale * kRegrowFactor || atCap));
+}
+
+bool RasterCache::making(const Sprite& s) const {
+    return std::any_of(_jobs.begin(), _jobs.end(), [&s](const auto& j) { return j->sprite == &s; });
 }
 
 bool RasterCache::prepare(const Sprite& s, float need, bool first) {

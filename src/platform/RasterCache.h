@@ -77,6 +77,8 @@ public:
     // Spends about `seconds` on the pictures being prepared, the first asked first.
     void advance(double seconds, unsigned long frame);
     size_t preparing() const { return _jobs.size(); }
+    // A job is making the picture of `s`.
+    bool making(const Sprite& s) const;
     // get() would hand over the picture of `s` at `devicePxPerUnit` without making one.
     bool ready(const Sprite& s, float devicePxPerUnit) const;
     // Called before the renderer goes: its textures go with it, the sprites' pictures must not

@@ -134,14 +134,24 @@ private:
     SpriteTexture* textureFor(const Sprite& s, float devicePxPerUnit) {
         // With a picture time, a picture is made in what is left of the frame's share, and over
         // the next frames when that is not enough.
-        if (_pictureTime > 0.0 && _rasters->prepare(s, devicePxPerUnit, true)) {
-            _rasters->advance(_pictureTime - secondsSinceDrawStart(), _frame);
-            if (!_rasters->ready(s, devicePxPerUnit)) {
-                _incomplete = true;
-                return nullptr;
-            }
+        if (_pictureTime > 0.0 && !_rasters->ready(s, devicePxPerUnit) && !makeInShare(s, devicePxPerUnit)) {
+            _incomplete = true;
+            return nullptr;
         }
         return _rasters->get(s, devicePxPerUnit, _frame);
+    }
+    // Makes the picture within the frame's share of picture time; false when it is left to the
+    // next frames.
+    bool makeInShare(const Sprite& s, float devicePxPerUnit) {
+        // The share spent, no more pictures are started while some are being made (reading one is
+        // work too); the frame's end moves them on.
+        const bool spent = secondsSinceDrawStart() >= _pictureTime;
+        if (spent && _rasters->preparing() > 0) return false;
+        // Nothing to make a little at a time: get() makes it, or says why it cannot.
+        if (!_rasters->prepare(s, devicePxPerUnit, true)) return true;
+        if (spent) return false;
+        _rasters->advance(_pictureTime - secondsSinceDrawStart(), _frame);
+        return _rasters->ready(s, devicePxPerUnit);
     }
     double secondsSinceDrawStart() const {
         return static_cast<double>(SDL_GetPerformanceCounter() - _drawStart) /

@@ -14,7 +14,6 @@
 #include "flow/SaveNotices.h"
 #include "lab/Lab.h"
 #include "platform/App.h"
-#include "platform/Renderer.h"
 #include "platform/Graphics.h"
 #include "platform/UI.h"
 #include "platform/web/Page.h"
@@ -72,7 +71,7 @@ int main() {
         return 1;
     }
     // A phone makes a new scene's pictures over several frames rather than in one long stop.
-    if (Renderer* r = app.renderer()) r->setPictureTime(0.1);
+    page::setPictureTime(0.05);
     // Every battle is recorded, so it can be watched again.
     static replay::Recorder recorder;
     app.frameTap = &recorder;

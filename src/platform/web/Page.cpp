@@ -14,6 +14,7 @@ std::function<page::SafeMoment()> g_safeMoment;
 std::function<int()> g_language;
 std::string g_lastReport;  // the text the page reads; kept until the next call
 bool g_firstFrame = true;
+double g_pictureTime = 0.0;
 
 void frame(void* arg) {
     App& app = *static_cast<App*>(arg);
@@ -21,6 +22,7 @@ void frame(void* arg) {
     // The page counts the frames; the first one shown whole is when the game became interactive.
     const bool whole = !app.renderer() || app.renderer()->shownWhole();
     EM_ASM({ Module.orvelPage&& Module.orvelPage.frame($0); }, g_firstFrame && whole);
+    if (whole && g_firstFrame && app.renderer()) app.renderer()->setPictureTime(g_pictureTime);
     if (whole) g_firstFrame = false;
     if (app.quitRequested()) {
         app.quit();
@@ -69,6 +71,8 @@ EMSCRIPTEN_KEEPALIVE int orvel_language() { return g_language ? g_language() : 0
 }
 
 namespace page {
+
+void setPictureTime(double seconds) { g_pictureTime = seconds; }
 
 void runLoop(App& app) {
     // 0 frames per second: at the display's refresh (requestAnimationFrame). The stack of the

@@ -14,6 +14,9 @@ namespace page {
 // Hands the loop to the browser; never returns. A page that is closed or left quits the app
 // (onQuit, as closing the window does on the desktop) and stores the data folder.
 [[noreturn]] void runLoop(App& app);
+// From the first frame shown on, a frame spends at most this long making pictures
+// (Renderer::setPictureTime); the first frame makes all it needs at once.
+void setPictureTime(double seconds);
 // Calls `frame` once per display refresh until it returns false (the benchmark's page).
 [[noreturn]] void runFrames(std::function<bool()> frame);
 // Copies the data folder to persistent storage. Writes finish at once in memory; the copy of

@@ -5,6 +5,8 @@
 //    the service worker), and every byte the server sent for a first visit, the service
 //    worker's own fetches included; and the longest main-thread block (long tasks) before and after
 //    the first frame.
+//  - a first visit tapped through the story into the first battle: the longest block at a page
+//    turn and entering the battle;
 // Each figure twice: as this machine runs it, and with the CPU throttled four times (CDP
 // Emulation.setCPUThrottlingRate), as a mid-range phone runs it. Prints one JSON object.
 // ORVEL_BENCH_LOADS sets how many loads each figure takes (5 by default). ORVEL_BENCH_BEFORE names
@@ -91,6 +93,36 @@ async function load(rate, dir, into) {
   }
 }
 
+// A first visit tapped through the whole story and on into the first battle, a tap every 2.7 s:
+// the longest main-thread block after the first frame, at each page turn and entering the battle.
+async function storyThrough(rate, dir) {
+  const session = await openBrowser(dir);
+  try {
+    const page = await session.browser.newPage();
+    await page.setViewport({ width: 412, height: 892, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await throttled(page, rate);
+    await watchLongTasks(page);
+    await page.goto(session.url);
+    await page.waitForFunction(() => window.Module && Module.orvelPage && Module.orvelPage.firstFrameMs !== null,
+                               { timeout: 60000, polling: 20 });
+    const taps = [];
+    for (let i = 0; i < 15; i++) {
+      await new Promise((r) => setTimeout(r, 2700));
+      taps.push(await page.evaluate(() => performance.now()));
+      await page.touchscreen.tap(206, 500);
+    }
+    await new Promise((r) => setTimeout(r, 3000));
+    const tasks = await page.evaluate(() => orvelLongTasks);
+    const longest = (from, to) => Math.round(tasks.filter((t) => t.start >= from && t.start < to)
+      .reduce((m, t) => Math.max(m, t.ms), 0));
+    const turns = taps.slice(0, -1).map((t, i) => longest(t, taps[i + 1]));
+    return { pageTurnsMs: Math.max(...turns), intoTheBattleMs: longest(taps[taps.length - 1], Infinity),
+             scene: (await page.evaluate(() => Module.orvelState())).scene };
+  } finally {
+    await session.close();
+  }
+}
+
 function summary({ first, later, bytes, blockFirst, blockLater }) {
   return {
     interactiveFirstVisitMs: { median: Math.round(median(first)), all: first.map(Math.round) },
@@ -118,6 +150,8 @@ async function loads(rate) {
 const out = {};
 for (const rate of [1, 4]) {
   const key = rate === 1 ? 'unthrottled' : `cpuThrottled${rate}x`;
-  out[key] = { heaviestWave: await heaviestWave(rate), ...(await loads(rate)) };
+  const story = { storyThrough: await storyThrough(rate, pageDir) };
+  if (BEFORE) story.storyThroughBefore = await storyThrough(rate, BEFORE);
+  out[key] = { heaviestWave: await heaviestWave(rate), ...(await loads(rate)), ...story };
 }
 console.log(JSON.stringify(out, null, 2));

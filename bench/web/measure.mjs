@@ -62,9 +62,9 @@ async function heaviestWave(rate) {
   }
 }
 
-// One load of the page in `dir` on a first visit and a later one, into `into`.
-async function load(rate, dir, into) {
-  // A browser of its own each time: no storage, no cache, no service worker yet.
+// A first visit to the page in `dir` on a phone at `rate`, up to its first frame; the caller
+// closes the session. A browser of its own each time: no storage, no cache, no service worker yet.
+async function firstVisit(rate, dir) {
   const session = await openBrowser(dir);
   try {
     const page = await session.browser.newPage();
@@ -74,6 +74,17 @@ async function load(rate, dir, into) {
     await page.goto(session.url);
     await page.waitForFunction(() => window.Module && Module.orvelPage && Module.orvelPage.firstFrameMs !== null,
                                { timeout: 60000, polling: 20 });
+    return { session, page };
+  } catch (e) {
+    await session.close();
+    throw e;
+  }
+}
+
+// One load of the page in `dir` on a first visit and a later one, into `into`.
+async function load(rate, dir, into) {
+  const { session, page } = await firstVisit(rate, dir);
+  try {
     into.first.push(await page.evaluate(() => Module.orvelPage.firstFrameMs));
     await new Promise((r) => setTimeout(r, 1500));  // what the first seconds of play cost
     into.blockFirst.push(await blocks(page));
@@ -96,15 +107,8 @@ async function load(rate, dir, into) {
 // A first visit tapped through the whole story and on into the first battle, a tap every 2.7 s:
 // the longest main-thread block after the first frame, at each page turn and entering the battle.
 async function storyThrough(rate, dir) {
-  const session = await openBrowser(dir);
+  const { session, page } = await firstVisit(rate, dir);
   try {
-    const page = await session.browser.newPage();
-    await page.setViewport({ width: 412, height: 892, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-    await throttled(page, rate);
-    await watchLongTasks(page);
-    await page.goto(session.url);
-    await page.waitForFunction(() => window.Module && Module.orvelPage && Module.orvelPage.firstFrameMs !== null,
-                               { timeout: 60000, polling: 20 });
     const taps = [];
     for (let i = 0; i < 15; i++) {
       await new Promise((r) => setTimeout(r, 2700));

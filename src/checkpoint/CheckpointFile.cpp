@@ -617,20 +617,14 @@ Decoded decode(const std::string& text) {
 
 ReadResult read() {
     ReadResult result;
-    const files::ReadResult file = files::readTextFile(filePath());
-    if (file.status == files::ReadStatus::Missing) return result;
+    const files::SmallText file = files::readSmallText(filePath(), kMaxBytes);
+    if (file.missing) return result;
     result.status = Status::Refused;
-    if (file.status != files::ReadStatus::Read) {
-        // Too large for the file layer, not a plain file, or not readable: never taken for a battle.
-        result.problem = "unreadable (" + file.problem + ")";
+    if (!file.problem.empty()) {
+        result.problem = file.problem;
         return result;
     }
-    const std::string text = files::joinLines(file.lines, kMaxBytes);
-    if (text.empty()) {
-        result.problem = "empty";
-        return result;
-    }
-    Decoded decoded = decode(text);
+    Decoded decoded = decode(file.text);
     if (!decoded.data) {
         result.problem = decoded.problem;
         return result;

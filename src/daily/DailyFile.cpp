@@ -192,19 +192,14 @@ Decoded decode(const std::string& text) {
 ReadResult read() {
     ReadResult result;
     if (files::persistentDataPath().empty()) return result;
-    const files::ReadResult file = files::readTextFile(filePath());
-    if (file.status == files::ReadStatus::Missing) return result;
+    const files::SmallText file = files::readSmallText(filePath(), kMaxBytes);
+    if (file.missing) return result;
     result.status = Status::Refused;
-    if (file.status != files::ReadStatus::Read) {
-        result.problem = "unreadable (" + file.problem + ")";
+    if (!file.problem.empty()) {
+        result.problem = file.problem;
         return result;
     }
-    const std::string text = files::joinLines(file.lines, kMaxBytes);
-    if (text.empty()) {
-        result.problem = "empty";
-        return result;
-    }
-    Decoded decoded = decode(text);
+    Decoded decoded = decode(file.text);
     if (!decoded.book) {
         result.problem = decoded.problem;
         return result;

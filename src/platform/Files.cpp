@@ -274,6 +274,21 @@ std::string joinLines(const std::vector<std::string>& lines, size_t maxBytes) {
     return text;
 }
 
+SmallText readSmallText(const std::string& path, size_t maxBytes) {
+    SmallText out;
+    const ReadResult file = readTextFile(path);
+    if (file.status == ReadStatus::Missing) return out;
+    out.missing = false;
+    if (file.status != ReadStatus::Read) {
+        // Too large, not a plain file, or not readable: never taken for the game's own.
+        out.problem = "unreadable (" + file.problem + ")";
+        return out;
+    }
+    out.text = joinLines(file.lines, maxBytes);
+    if (out.text.empty()) out.problem = "empty";
+    return out;
+}
+
 bool removeFile(const std::string& path) {
     if (!g_writesRefused.empty()) return false;
     if (::unlink(path.c_str()) != 0) return errno == ENOENT;

@@ -48,6 +48,14 @@ ReadResult readTextFile(const std::string& path);
 // The lines joined by line feeds, as the file held them; joining stops once past `maxBytes`, so
 // a file too large for its reader stays too large without being copied whole.
 std::string joinLines(const std::vector<std::string>& lines, size_t maxBytes);
+// A small file of the game's own as one text, joined and capped as above: `missing` when nothing
+// is there, else the text, or why it cannot be taken ("unreadable (...)", "empty").
+struct SmallText {
+    bool missing = true;
+    std::string text;
+    std::string problem;  // set when the file is there but gives no text
+};
+SmallText readSmallText(const std::string& path, size_t maxBytes);
 // Any file of at most `maxBytes`, read whole as bytes (Missing, Read or Unreadable as above).
 struct BytesResult {
     ReadStatus status = ReadStatus::Missing;

@@ -24,10 +24,11 @@ const TYPES = {
 };
 
 // Serves `dir` until close(); resolves to { server, url, sent } once listening: sent.bytes counts
-// the bodies sent so far (after compression), sent.requests the answers.
+// the bodies sent so far (after compression), sent.requests the answers, sent.whole[path] the
+// times each file went whole (not a 304).
 export function serve(dir, port = 0) {
   const root = path.resolve(dir);
-  const sent = { bytes: 0, requests: 0 };
+  const sent = { bytes: 0, requests: 0, whole: {} };
   const counted = () => new Transform({
     transform(chunk, _enc, done) { sent.bytes += chunk.length; done(null, chunk); },
   });
@@ -57,6 +58,7 @@ export function serve(dir, port = 0) {
         res.end();
         return;
       }
+      sent.whole[rel] = (sent.whole[rel] || 0) + 1;
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
         res.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
         createReadStream(file).pipe(createGzip({ level: 6 })).pipe(counted()).pipe(res);

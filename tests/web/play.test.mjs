@@ -211,6 +211,9 @@ describe('the page on a phone', () => {
 
   it('plays with no network from the service worker', async () => {
     await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    // The worker took the copies the page had downloaded: each large file came once.
+    for (const file of ['/orvel.data', '/orvel.wasm', '/orvel.js'])
+      assert.equal(session.sent.whole[file], 1, `${file} sent whole ${session.sent.whole[file]} times`);
     await page.setOfflineMode(true);
     try {
       const response = await page.reload();

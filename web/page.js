@@ -298,13 +298,18 @@ Module.orvelUpdates = (function () {
     });
     sw.addEventListener('controllerchange', reload);
     if (sw.startMessages) sw.startMessages();
-    sw.getRegistration().then(function (reg) {
-      if (!reg) return sw.register('sw.js', { updateViaCache: 'none' });
-    }).catch(function () {});
   }
   return {
     check: offerWhenSafe,
-    gameStarted: function () { if (sw && sw.controller) sw.controller.postMessage({ type: 'check' }); },
+    gameStarted: function () {
+      if (!sw) return;
+      // A first visit's worker comes once the game's files are all here: it keeps the copies
+      // the page has downloaded instead of downloading them again.
+      sw.getRegistration().then(function (reg) {
+        if (!reg) return sw.register('sw.js', { updateViaCache: 'none' });
+      }).catch(function () {});
+      if (sw.controller) sw.controller.postMessage({ type: 'check' });
+    },
   };
 })();
 

@@ -26,6 +26,16 @@ void setActive(GameObject* o, bool active) {
 constexpr int kTopLayerOrder = 7;
 constexpr int kLowerLayerOrder = 6;
 constexpr int kStorySteps = 14;  // steps 0 to 13; step 14 ends the story
+constexpr int kLastStoryPicture = 13;
+
+// The two layers take turns, so the picture a layer shows next is two after the one it shows:
+// drawn ahead, so that turning the page does not stop a frame to draw it.
+void drawNextAhead(SpriteRenderer* layer, SpriteAtlas* atlas, int shown) {
+    if (!layer) return;
+    layer->ahead.clear();
+    if (atlas && shown > 0 && shown + 2 <= kLastStoryPicture)
+        if (Sprite* next = atlas->getSprite(std::to_string(shown + 2))) layer->ahead.push_back(next);
+}
 }  // namespace
 
 MapController::~MapController() {
@@ -97,19 +107,6 @@ void MapController::hideSaveNotice() {
     _saveNoticeShown.reset();
     setActive(saveNoticeObject, false);
 }
-
-namespace {
-constexpr int kLastStoryPicture = 13;
-
-// The two layers take turns, so the picture a layer shows next is two after the one it shows:
-// drawn ahead, so that turning the page does not stop a frame to draw it.
-void drawNextAhead(SpriteRenderer* layer, SpriteAtlas* atlas, int shown) {
-    if (!layer) return;
-    layer->ahead.clear();
-    if (atlas && shown > 0 && shown + 2 <= kLastStoryPicture)
-        if (Sprite* next = atlas->getSprite(std::to_string(shown + 2))) layer->ahead.push_back(next);
-}
-}  // namespace
 
 void MapController::activateStoryPictures() {
     // Nothing under the pictures takes a press meanwhile: the village icons would start a battle.

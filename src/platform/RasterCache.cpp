@@ -314,8 +314,7 @@ size_t RasterCache::bytes() const { return _pool->bytes; }
 
 // A job that is there for a sprite now drawn is finished first: its picture is the one asked for.
 SpriteTexture* RasterCache::get(const Sprite& s, float need, unsigned long frame) {
-    if (auto job = std::find_if(_jobs.begin(), _jobs.end(), [&s](const auto& j) { return j->sprite == &s; });
-        job != _jobs.end()) {
+    if (auto job = jobOf(s); job != _jobs.end()) {
         while (!finishStep(**job, 1.0, frame)) {}
         _jobs.erase(job);
         return get(s, need, frame);
@@ -397,16 +396,20 @@ bool RasterCache::ready(const Sprite& s, float need) const {
     return cached->failed || (cached->texture && (need <= s.textureScale * kRegrowFactor || atCap));
 }
 
-bool RasterCache::making(const Sprite& s) const {
-    return std::any_of(_jobs.begin(), _jobs.end(), [&s](const auto& j) { return j->sprite == &s; });
+bool RasterCache::making(const Sprite& s) const { return jobOf(s) != _jobs.end(); }
+
+std::vector<std::unique_ptr<RasterCache::Job>>::const_iterator RasterCache::jobOf(const Sprite& s) const {
+    return std::find_if(_jobs.begin(), _jobs.end(), [&s](const auto& j) { return j->sprite == &s; });
 }
 
 bool RasterCache::prepare(const Sprite& s, float need, bool first) {
     constexpr size_t kMaxJobs = 64;    // a whole new scene's pictures
     if (ready(s, need)) return false;  // made already, at about that size
-    auto mine = std::find_if(_jobs.begin(), _jobs.end(), [&s](const auto& j) { return j->sprite == &s; });
-    if (mine != _jobs.end()) {
-        if (first) std::rotate(_jobs.begin(), mine, mine + 1);
+    if (auto mine = jobOf(s); mine != _jobs.end()) {
+        if (first) {
+            const auto at = _jobs.begin() + (mine - _jobs.cbegin());
+            std::rotate(_jobs.begin(), at, at + 1);
+        }
         return true;
     }
     if (_jobs.size() >= kMaxJobs) return false;
@@ -441,6 +444,7 @@ bool RasterCache::finishStep(Job& job, double seconds, unsigned long frame) {
 }
 
 void RasterCache::advance(double seconds, unsigned long frame) {
+    if (_jobs.empty()) return;  // most frames
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto freq = static_cast<double>(SDL_GetPerformanceFrequency());
     // At least one step: a frame with no time to spare still moves them on.

@@ -97,7 +97,8 @@ private:
         float scale = 0.0f;
         int w = 0, h = 0;  // 0: nothing to draw
     };
-    struct Job;  // a picture being made ahead
+    struct Job;                                                                      // a picture being made ahead
+    std::vector<std::unique_ptr<Job>>::const_iterator jobOf(const Sprite& s) const;  // end() when none
 
     Size sizeFor(const Sprite& s, float need, float keep) const;
     // The picture `surf` (freed here; null when it could not be made) as the sprite's texture.

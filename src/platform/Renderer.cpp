@@ -286,7 +286,8 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     const Sprite* sp = sr.sprite;
     const float vs = sr.visualScale;
     const Vec2 size = sr.worldSize() * std::fabs(vs);
-    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    // Faded out, a sprite is drawn no further, unless it has pictures to make ahead.
+    if (size.x <= 0.0f || size.y <= 0.0f || (sr.color.a <= 0.0f && sr.ahead.empty())) return;
 
     const Transform& tf = sr.transform();
     const Vec2 lossy = tf.lossyScale();
